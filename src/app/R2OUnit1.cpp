@@ -1,0 +1,89 @@
+#include "R2OUnit1.h"
+
+#include "TallimarUnit2.h"
+#include "ui_R2OUnit1.h"
+
+#include "Application.h"
+#include "Clock.h"
+#include "Controls.h"
+#include "Countdown.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>())
+{
+    // A fixed frame with a system menu, minimise and close, and no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    ui_->setupUi(this);
+    Loaded();
+    setFixedSize(size());
+    move(183, 108);
+    SetCaption(windowTitle());
+
+    Label2 = ui_->Label2;
+    Label3 = ui_->Label3;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Edit1 = ui_->Edit1;
+    Edit2 = ui_->Edit2;
+    Edit3 = ui_->Edit3;
+    Edit4 = ui_->Edit4;
+    Button1 = ui_->Button1;
+    Button2 = ui_->Button2;
+    Button3 = ui_->Button3;
+
+    Timer1 = new TTimer(this);
+    Timer1->SetInterval(1000);
+    Timer1->OnTimer(this, &TForm1::Timer1Timer);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    Guarded([] {});
+}
+
+void TForm1::Timer1Timer()
+{
+    Guarded([this] {
+        if (TargetDate == 0) {
+            SetText(Edit1, QStringLiteral("Press"));
+            SetText(Edit2, QStringLiteral("?"));
+            SetText(Edit3, QStringLiteral("to"));
+            SetText(Edit4, QStringLiteral("Set"));
+            return;
+        }
+        const auto figures = SplitCountdown(TargetDate, Now());
+        SetText(Edit1, ToQString(IntToStr(figures->days)));
+        SetText(Edit2, ToQString(IntToStr(figures->hours)));
+        SetText(Edit3, ToQString(IntToStr(figures->minutes)));
+        SetText(Edit4, ToQString(IntToStr(figures->seconds)));
+        Application->SetTitle(ToQString(CountdownTitle(*figures)));
+    });
+}
+
+void TForm1::Button1Click()
+{
+    Guarded([] { Form2->ShowModal(); });
+}
+
+void TForm1::Button2Click()
+{
+    Guarded([this] {
+        SetFormStyle(fsStayOnTop);
+        Button2->setEnabled(false);
+        Button3->setEnabled(true);
+    });
+}
+
+void TForm1::Button3Click()
+{
+    Guarded([this] {
+        SetFormStyle(fsNormal);
+        Button2->setEnabled(true);
+        Button3->setEnabled(false);
+    });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DateTime.h"
+#include "Form.h"
+#include "Timer.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The main window: four boxes with the time left, "?" for the Configure dialog, "T" and "B" for
+// staying on top, and the one-second timer.
+class TForm1 : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    TTimer *Timer1;
+    QLabel *Label2, *Label3, *Label4, *Label5;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
+    QPushButton *Button1, *Button2, *Button3;
+    TDateTime TargetDate = 0;
+
+public Q_SLOTS:
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void FormCreate();
+
+private:
+    std::unique_ptr<Ui::TForm1> ui_;
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,48 @@
+#include "Countdown.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+std::optional<CountdownFigures> SplitCountdown(TDateTime target, TDateTime now)
+{
+    if (target == 0)
+        return std::nullopt;
+
+    const double left = target - now;
+    if (std::isnan(left))
+        return CountdownFigures{0, 0, 0, 0};
+
+    constexpr double Limit = 2147483648.0; // 2^31
+    const double whole = std::trunc(left);
+    std::int32_t days;
+    if (whole >= Limit)
+        days = std::numeric_limits<std::int32_t>::max();
+    else if (whole <= -Limit)
+        days = -std::numeric_limits<std::int32_t>::max();
+    else
+        days = static_cast<std::int32_t>(whole);
+
+    // left - whole is exact; for an infinite distance there is no fraction left.
+    const double fraction = std::isinf(left) ? 0.0 : left - whole;
+    const double x = ((fraction * 24) * 60) * 60;
+    const auto s = static_cast<std::int32_t>(std::nearbyint(x));
+
+    const std::int32_t hours = s / 3600;
+    const std::int32_t minutes = s / 60 - hours * 60;
+    const std::int32_t seconds = s - minutes * 60 - hours * 3600;
+    return CountdownFigures{days, hours, minutes, seconds};
+}
+
+std::string IntToStr(std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string CountdownTitle(const CountdownFigures &figures)
+{
+    return IntToStr(figures.days) + " Days " + IntToStr(figures.hours) + ":" +
+           IntToStr(figures.minutes) + ":" + IntToStr(figures.seconds);
+}

@@ -1,0 +1,82 @@
+#include "Application.h"
+
+#include "Form.h"
+
+#include "Errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication()
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    qDeleteAll(forms_);
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // The main window ends the program by itself; hidden forms must not keep it alive or end it early.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallimar.xpm")));
+}
+
+void TApplication::SetTitle(const QString &title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    if (mainForm_)
+        mainForm_->UpdateWindowTitle();
+}
+
+QString TApplication::WindowTitleFor(const TForm *form) const
+{
+    const QString &caption = form->Caption();
+    if (form != mainForm_)
+        return caption;
+    if (caption.isEmpty() || caption == title_)
+        return title_;
+    return title_ + QStringLiteral(" \u2014 ") + caption;
+}
+
+void TApplication::Adopt(TForm *form)
+{
+    forms_.append(form);
+    if (!mainForm_)
+        mainForm_ = form;
+    form->UpdateWindowTitle();
+    Guard([form] { Q_EMIT form->Create(); });
+}
+
+int TApplication::Run()
+{
+    if (!mainForm_)
+        return 0;
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+void TApplication::Guard(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        ShowException(error);
+    }
+}
+
+void TApplication::ShowException(const std::exception &error)
+{
+    QMessageBox box(QMessageBox::Critical, title_,
+                    QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class TForm;
+
+// The program's application object: its title (the taskbar text and the error boxes' caption), the
+// forms it creates, the message loop and the guard that every handler runs in.
+class TApplication
+{
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    void Initialize();
+
+    const QString &Title() const { return title_; }
+    void SetTitle(const QString &title);
+
+    TForm *MainForm() const { return mainForm_; }
+
+    // Creates a form and sets the reference before the form's creation handler runs; the first form
+    // created becomes the main form. The application owns the form.
+    template <class T> void CreateForm(T *&reference)
+    {
+        reference = new T();
+        Adopt(reference);
+    }
+
+    int Run();
+
+    // Runs a handler; an exception that escapes it is shown in the error box and goes no further.
+    void Guard(const std::function<void()> &handler);
+    void ShowException(const std::exception &error);
+
+    // The native title of a form: for the main form the application title and its caption joined,
+    // so that the taskbar shows the countdown; for any other form its caption.
+    QString WindowTitleFor(const TForm *form) const;
+
+private:
+    void Adopt(TForm *form);
+
+    QString title_;
+    TForm *mainForm_ = nullptr;
+    QList<TForm *> forms_;
+};
+
+extern TApplication *Application;

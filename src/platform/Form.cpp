@@ -1,0 +1,105 @@
+#include "Form.h"
+
+#include "Application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
+
+void TForm::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    UpdateWindowTitle();
+}
+
+void TForm::UpdateWindowTitle()
+{
+    const QString title = Application ? Application->WindowTitleFor(this) : caption_;
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    if (style == formStyle_)
+        return;
+    formStyle_ = style;
+    // Changing the flags re-creates the native window hidden; bring it back where it was.
+    const bool wasVisible = isVisible();
+    const QPoint place = pos();
+    restyling_ = true;
+    setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+    move(place);
+    if (wasVisible)
+        show();
+    restyling_ = false;
+}
+
+void TForm::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && modalLoop_)
+        modalLoop_->quit();
+}
+
+int TForm::ShowModal()
+{
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    show();
+    raise();
+    activateWindow();
+    QPointer<TForm> self(this);
+    if (modalResult_ == mrNone && isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!self)
+        return mrCancel;
+    modalLoop_ = nullptr;
+    hide();
+    return modalResult_;
+}
+
+void TForm::Guarded(const std::function<void()> &handler)
+{
+    Application->Guard(handler);
+}
+
+void TForm::Loaded()
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        label->adjustSize();
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        const QVariant result = button->property("ModalResult");
+        if (result.isValid())
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, value = result.toInt()] { SetModalResult(value); });
+    }
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!restyling_ && !event->spontaneous())
+        Q_EMIT Activate();
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (modalLoop_) {
+        if (modalResult_ == mrNone)
+            modalResult_ = mrCancel;
+        modalLoop_->quit();
+        event->accept();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (Application && Application->MainForm() == this)
+        QApplication::quit();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+enum TFormStyle { fsNormal, fsStayOnTop };
+
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// The base of the program's windows: a caption apart from the native title, the stay-on-top style,
+// modal showing with a modal result, and the creation and activation events.
+class TForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    const QString &Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+    void UpdateWindowTitle();
+
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result);
+
+    // Shows the form application-modal and runs a message loop until a modal result is set or the
+    // form is closed (mrCancel). The timer and every other window keep being served meanwhile.
+    int ShowModal();
+
+    // Runs a handler of this form inside the application's guard.
+    void Guarded(const std::function<void()> &handler);
+
+Q_SIGNALS:
+    void Create();
+    // Raised when the form is shown, before it is painted; not raised when the form is shown anew
+    // only to take another style.
+    void Activate();
+
+protected:
+    // Finishes a form whose description has been loaded: labels take the size of their text, and a
+    // button with the dynamic property "ModalResult" closes the form with that result when it is
+    // clicked, after its click handler, even when the handler fails.
+    void Loaded();
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QString caption_;
+    TFormStyle formStyle_ = fsNormal;
+    int modalResult_ = mrNone;
+    bool inModalLoop_ = false;
+    bool restyling_ = false;
+    class QEventLoop *modalLoop_ = nullptr;
+};

@@ -1,0 +1,93 @@
+#include "Countdown.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A target "left" days ahead of a fixed present moment (1 January 2030, 10:00). The present is chosen
+// so that target - now gives back the intended distance exactly or to within a rounding that does
+// not move any figure.
+constexpr double Now = 47119.0 + 10.0 / 24;
+
+struct Case
+{
+    const char *name;
+    double target; // absolute target serial
+    double now;
+    CountdownFigures figures;
+    const char *title;
+};
+
+double Sec(double s) { return s / 86400; }
+
+class SplitCountdownTable : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(SplitCountdownTable, FiguresAndTitle)
+{
+    const Case &c = GetParam();
+    const auto figures = SplitCountdown(c.target, c.now);
+    ASSERT_TRUE(figures.has_value());
+    EXPECT_EQ(*figures, c.figures);
+    EXPECT_EQ(CountdownTitle(*figures), c.title);
+}
+
+const Case Cases[] = {
+    {"TwelveHours", Now + 0.5, Now, {0, 12, 0, 0}, "0 Days 12:0:0"},
+    {"ThreeDaysFourHours", 3 + Sec(4 * 3600 + 5 * 60 + 6), 0x1p-60, {3, 4, 5, 6}, "3 Days 4:5:6"},
+    {"JustUnderCarry", 2 + Sec(86399.4), 0x1p-60, {2, 23, 59, 59}, "2 Days 23:59:59"},
+    {"CarryStaysOutOfDays", 2 + Sec(86399.7), 0x1p-60, {2, 24, 0, 0}, "2 Days 24:0:0"},
+    {"CarryPast", -(2 + Sec(86399.7)), 0x1p-60, {-2, -24, 0, 0}, "-2 Days -24:0:0"},
+    {"FourTenthsOfASecond", Now + Sec(0.4), Now, {0, 0, 0, 0}, "0 Days 0:0:0"},
+    {"HalfSecondBefore", Sec(0.5), 0x1p-80, {0, 0, 0, 0}, "0 Days 0:0:0"},
+    {"HalfSecondAfter", -Sec(0.5), 0x1p-80, {0, 0, 0, 0}, "0 Days 0:0:0"},
+    {"NinetySecondsPast", Now - Sec(90), Now, {0, 0, -1, -30}, "0 Days 0:-1:-30"},
+    {"DayAndMorePast", -(1 + Sec(2 * 3600 + 3 * 60 + 4)), 0x1p-60, {-1, -2, -3, -4},
+     "-1 Days -2:-3:-4"},
+    {"TinyTargetIsFarPast", 1e-300, Now, {-47119, -10, 0, 0}, "-47119 Days -10:0:0"},
+    {"LastDayOfYear9999", 2958465 + Sec(86399), 46000.0, {2912465, 23, 59, 59},
+     "2912465 Days 23:59:59"},
+    {"FarBeyondDaysRange", 1e300, Now, {2147483647, 0, 0, 0}, "2147483647 Days 0:0:0"},
+    {"FarBeforeDaysRange", -1e300, Now, {-2147483647, 0, 0, 0}, "-2147483647 Days 0:0:0"},
+    {"JustPastDaysRange", 2147483648.5, 0x1p-60, {2147483647, 12, 0, 0},
+     "2147483647 Days 12:0:0"},
+    {"InfiniteDistance", std::numeric_limits<double>::infinity(), Now, {2147483647, 0, 0, 0},
+     "2147483647 Days 0:0:0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Countdown, SplitCountdownTable, ::testing::ValuesIn(Cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SplitCountdown, ZeroOfEitherSignIsNoTarget)
+{
+    EXPECT_FALSE(SplitCountdown(0.0, Now).has_value());
+    EXPECT_FALSE(SplitCountdown(-0.0, Now).has_value());
+}
+
+TEST(SplitCountdown, PastFiguresAreTheNegativesOfTheSameTimeAhead)
+{
+    for (double left : {0.25, 1.5, 3.75, 100.123456, 0.99999, 12345.678}) {
+        const auto ahead = SplitCountdown(left, 0x1p-70);
+        const auto past = SplitCountdown(-left, 0x1p-70);
+        ASSERT_TRUE(ahead && past);
+        EXPECT_EQ(past->days, -ahead->days) << left;
+        EXPECT_EQ(past->hours, -ahead->hours) << left;
+        EXPECT_EQ(past->minutes, -ahead->minutes) << left;
+        EXPECT_EQ(past->seconds, -ahead->seconds) << left;
+    }
+}
+
+TEST(IntToStr, PlainDecimalWithoutLocale)
+{
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(7), "7");
+    EXPECT_EQ(IntToStr(-5), "-5");
+    EXPECT_EQ(IntToStr(1234567), "1234567");
+    EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
+}
+
+} // namespace

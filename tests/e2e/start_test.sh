@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The program starts with the title "Tallimar" and the prompt when nothing is stored.
+. "$(dirname "$0")/lib.sh"
+
+start_app
+win=$(window_matching '^Tallimar$')
+[ "$(title_of "$win")" = "Tallimar" ] || fail "title is '$(title_of "$win")'"
+sleep 1.3
+[ "$(title_of "$win")" = "Tallimar" ] || fail "title changed to '$(title_of "$win")' with no target"
+geometry=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$geometry" = "235x58" ] || fail "client area is $geometry"
+echo "PASS: started with the title Tallimar"
