@@ -7,6 +7,9 @@
 #include "Clock.h"
 #include "Controls.h"
 #include "Countdown.h"
+#include "Locale.h"
+#include "RegIniFile.h"
+#include "SettingsStore.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -43,7 +46,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    Guarded([] {});
+    Guarded([this] {
+        LoadSettings(OpenRegIniFile, DecimalSeparator(),
+                     [this](const std::string &title) { SetCaption(ToQString(title)); },
+                     TargetDate);
+    });
 }
 
 void TForm1::Timer1Timer()

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Locale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,6 +89,13 @@ void TForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!restyling_ && !event->spontaneous())
         Q_EMIT Activate();
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        RefreshLocale();
+    QWidget::changeEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

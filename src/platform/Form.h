@@ -47,6 +47,7 @@ protected:
     void Loaded();
 
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -21,6 +21,11 @@ struct Case
     const char *title;
 };
 
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 double Sec(double s) { return s / 86400; }
 
 class SplitCountdownTable : public ::testing::TestWithParam<Case>

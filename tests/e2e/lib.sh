@@ -42,3 +42,17 @@ title_of() {
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# The present local time as a day serial, to the second.
+now_serial() {
+    local epoch offset sign hours minutes
+    epoch=$(date +%s)
+    offset=$(date +%z)
+    sign=${offset:0:1}; hours=$((10#${offset:1:2})); minutes=$((10#${offset:3:2}))
+    awk -v e="$epoch" -v s="${sign}1" -v h="$hours" -v m="$minutes" \
+        'BEGIN { printf "%.10f", (e + s * (h * 3600 + m * 60)) / 86400 + 25569 }'
+}
+
+store() {
+    printf '%s' "$1" > "$XDG_CONFIG_HOME/Tallimar.conf"
+}

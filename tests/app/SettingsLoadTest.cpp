@@ -1,0 +1,120 @@
+#include "R2OUnit1.h"
+#include "TallimarUnit2.h"
+
+#include "Application.h"
+#include "Locale.h"
+
+#include "ModalDriver.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QtTest>
+
+// The main window's creation loads the title and the target from the store file, under the
+// decimal separator of the locale this process runs in (LC_ALL is set per run).
+class SettingsLoadTest : public QObject
+{
+    Q_OBJECT
+
+    TApplication *app = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        app = new TApplication;
+        Application->Initialize();
+        Application->SetTitle(QStringLiteral("Tallimar"));
+    }
+
+    void load_data()
+    {
+        const bool comma = DecimalSeparator() == ',';
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("target");
+        QTest::addColumn<QString>("box");
+
+        auto row = [](const char *name, const QByteArray &contents, const QString &caption,
+                      double target, const QString &box) {
+            QTest::newRow(name) << contents << caption << target << box;
+        };
+        auto rejected = [&](const char *name, const QByteArray &date) {
+            row(name, "[data]\ndate=\"" + date + "\"\ntitle=Kept\n", "Kept", 0,
+                "'" + QString::fromUtf8(date) + "' is not a valid floating point value.");
+        };
+        row("first start", "(absent)", "Tallimar", 0, "");
+        row("title without date", "[data]\ntitle=Launch\n", "Launch", 0, "");
+        row("empty title", "[data]\ndate=0\ntitle=\n", "", 0, "");
+        row("title with spaces", "[data]\ntitle=\"  Launch  \"\n", "  Launch  ", 0, "");
+        row("whole day under either separator", "[data]\ndate=36526\ntitle=x\n", "x", 36526, "");
+        if (comma) {
+            row("comma date", "[data]\ndate=\"36526,5\"\ntitle=x\n", "x", 36526.5, "");
+            rejected("full-stop date", "36526.5");
+        } else {
+            row("full-stop date", "[data]\ndate=36526.5\ntitle=x\n", "x", 36526.5, "");
+            rejected("comma date", "36526,5");
+            row("spaces and exponent", "[data]\ndate=\" 36526.5E0 \"\ntitle=x\n", "x", 36526.5, "");
+        }
+        rejected("empty date", "");
+        rejected("spaces", "   ");
+        rejected("garbage", "tomorrow");
+        rejected("NaN", "NaN");
+        rejected("INF", "INF");
+        rejected("too large", "1E400");
+        rejected("exponent stops at 500", "1E5000");
+        rejected("thousand-digit exponent", "1E" + QByteArray(1000, '9'));
+        row("date not text", "[data]\ndate=@Variant(\\0\\0\\0\\x7f\\0garbage)\ntitle=x\n", "Tallimar", 0,
+            "Invalid data type for 'date'");
+        row("title not text", "[data]\ndate=36526\ntitle=a, b\n", "Tallimar", 0,
+            "Invalid data type for 'title'");
+        row("broken section header", "[data\ndate=36526\ntitle=x\n", "Tallimar", 0,
+            "Failed to get data for 'date'");
+    }
+
+    void load()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, caption);
+        QFETCH(double, target);
+        QFETCH(QString, box);
+
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        const QString file = home.path() + "/Tallimar.conf";
+        if (contents != "(absent)") {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(contents);
+        }
+
+        int boxes = 0;
+        TForm1 *form = nullptr;
+        const SeenBox seen = WithErrorBoxes([&] { Application->CreateForm(form); }, &boxes);
+        QCOMPARE(boxes, box.isEmpty() ? 0 : 1);
+        QCOMPARE(seen.text, box);
+        if (seen.seen)
+            QCOMPARE(seen.caption, QStringLiteral("Tallimar"));
+        QCOMPARE(form->Caption(), caption);
+        QCOMPARE(form->TargetDate, target);
+
+        // The window still opens, with the prompt when no target was loaded.
+        form->show();
+        if (target == 0)
+            QCOMPARE(form->Edit1->text(), QStringLiteral("Press"));
+        else
+            QVERIFY(form->Edit1->text().toInt() < -9000);
+        form->hide();
+        Application->SetTitle(QStringLiteral("Tallimar"));
+
+        QFile in(file);
+        if (in.open(QIODevice::ReadOnly))
+            QCOMPARE(in.readAll(), contents);
+        else
+            QCOMPARE(QByteArray("(absent)"), contents);
+    }
+};
+
+QTEST_MAIN(SettingsLoadTest)
+#include "SettingsLoadTest.moc"
