@@ -1,15 +1,79 @@
 #include "TallimarUnit2.h"
 
+#include "R2OUnit1.h"
 #include "ui_TallimarUnit2.h"
+
+#include "Controls.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Locale.h"
+#include "RegIniFile.h"
+#include "SettingsStore.h"
+#include "SpinEdit.h"
+
+#include <QDate>
+#include <QLocale>
 
 TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2>())
 {
     ui_->setupUi(this);
+    Loaded();
     SetCaption(windowTitle());
     move(261, 198);
-    Loaded();
+
+    btnCloseCFG = ui_->btnCloseCFG;
+    DateEdit1 = ui_->DateEdit1;
+    spHour = ui_->spHour;
+    spMin = ui_->spMin;
+    spSec = ui_->spSec;
+    Label1 = ui_->Label1;
+    Edit1 = ui_->Edit1;
+    GroupBox1 = ui_->GroupBox1;
+    GroupBox2 = ui_->GroupBox2;
+    Label2 = ui_->Label2;
+    Label7 = ui_->Label7;
+    Label8 = ui_->Label8;
+
+    // The focus is on "OK" at the first showing; later showings return to where it was left.
+    btnCloseCFG->setFocus();
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::FormActivate()
+{
+    Guarded([this] {
+        const TDateTime target = Form1->TargetDate;
+        if (target == 0)
+            return;
+        Edit1->setText(Form1->Caption());
+        CivilDate date{};
+        if (DatePart(target, date)) {
+            const QDate day(date.year, date.month, date.day);
+            if (DateEdit1->Format().monthAsWord)
+                DateEdit1->SetDate(day);
+            else
+                DateEdit1->SetShortDateText(QLocale::system().toString(day, QLocale::ShortFormat));
+        } else {
+            DateEdit1->clear();
+        }
+        const TimeOfDay time = DecodeTime(target);
+        spHour->SetValue(time.hour);
+        spMin->SetValue(time.minute);
+        spSec->SetValue(time.second);
+    });
+}
+
+void TForm2::btnCloseCFGClick()
+{
+    Guarded([this] {
+        const std::int32_t day = DateEdit1->Date();
+        const double fraction = TimeFraction(spHour->Value(), spMin->Value(), spSec->Value());
+        const TDateTime target = day + fraction;
+        Form1->TargetDate = target;
+        SaveSettings(OpenRegIniFile, DecimalSeparator(), target, Edit1->text().toStdString());
+        Form1->SetCaption(Edit1->text());
+    });
+}

@@ -7,8 +7,14 @@
 namespace Ui {
 class TForm2;
 }
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDateEdit;
+class TRxSpinEdit;
 
-// The Configure dialog.
+// The Configure dialog: the target's date and time and the countdown's title, applied by "OK".
 class TForm2 : public TForm
 {
     Q_OBJECT
@@ -16,6 +22,18 @@ class TForm2 : public TForm
 public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
+
+    QPushButton *btnCloseCFG;
+    TDateEdit *DateEdit1;
+    TRxSpinEdit *spHour, *spMin, *spSec;
+    QLabel *Label1;
+    QLineEdit *Edit1;
+    QGroupBox *GroupBox1, *GroupBox2;
+    QLabel *Label2, *Label7, *Label8;
+
+public Q_SLOTS:
+    void FormActivate();
+    void btnCloseCFGClick();
 
 private:
     std::unique_ptr<Ui::TForm2> ui_;

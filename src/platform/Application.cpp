@@ -5,6 +5,7 @@
 #include "Errors.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 
 TApplication *Application = nullptr;
@@ -26,6 +27,11 @@ void TApplication::Initialize()
     // The main window ends the program by itself; hidden forms must not keep it alive or end it early.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallimar.xpm")));
+    // The windows are laid out for the metrics of MS Sans Serif; Liberation Sans (Arial's metrics)
+    // comes closest of the fonts a Linux desktop has, DejaVu Sans runs wider and clips captions.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
 }
 
 void TApplication::SetTitle(const QString &title)

@@ -1,0 +1,170 @@
+#include "DateText.h"
+
+#include <array>
+#include <cctype>
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// The parts of the box in its order: 'd', 'm' or 'y'.
+std::array<char, 3> Parts(const DateBoxFormat &format)
+{
+    switch (format.order) {
+    case DateBoxFormat::MonthDayYear: return {'m', 'd', 'y'};
+    case DateBoxFormat::YearMonthDay: return {'y', 'm', 'd'};
+    case DateBoxFormat::DayMonthYear: break;
+    }
+    return {'d', 'm', 'y'};
+}
+
+std::size_t Width(const DateBoxFormat &format, char part)
+{
+    return part == 'y' && format.fourDigitYear ? 4 : 2;
+}
+
+std::string Padded(int value, std::size_t width, char fill)
+{
+    std::string digits = std::to_string(value);
+    if (digits.size() > width)
+        digits.erase(0, digits.size() - width);
+    return std::string(width - digits.size(), fill) + digits;
+}
+
+} // namespace
+
+DateBoxFormat DateBoxFormatFrom(std::string_view shortDateFormat)
+{
+    DateBoxFormat format;
+    for (char c : shortDateFormat) {
+        const char l = Lower(c);
+        if (l == 'd' || l == 'm' || l == 'y' || l == 'e') {
+            format.order = l == 'd'   ? DateBoxFormat::DayMonthYear
+                           : l == 'm' ? DateBoxFormat::MonthDayYear
+                                      : DateBoxFormat::YearMonthDay;
+            break;
+        }
+    }
+
+    std::string lower;
+    for (char c : shortDateFormat)
+        lower += Lower(c);
+    format.fourDigitYear = lower.find("yyyy") != std::string::npos;
+    format.monthAsWord = shortDateFormat.find("MMM") != std::string_view::npos;
+
+    // The separator: the first character after the first field that is not a letter or a quote.
+    format.separator = '/';
+    std::size_t i = 0;
+    while (i < shortDateFormat.size() && !IsLetter(shortDateFormat[i]))
+        ++i;
+    while (i < shortDateFormat.size() && IsLetter(shortDateFormat[i]))
+        ++i;
+    if (i < shortDateFormat.size()) {
+        const char c = shortDateFormat[i];
+        if (c != ' ' && c != '\'' && static_cast<unsigned char>(c) < 0x80)
+            format.separator = c;
+    }
+    return format;
+}
+
+std::string FieldWidths(const DateBoxFormat &format)
+{
+    std::string out;
+    for (char part : Parts(format)) {
+        if (!out.empty())
+            out += format.separator;
+        out.append(Width(format, part), '9');
+    }
+    return out;
+}
+
+std::string BoxText(const DateBoxFormat &format, const CivilDate &date)
+{
+    std::string out;
+    for (char part : Parts(format)) {
+        if (!out.empty())
+            out += format.separator;
+        const int value = part == 'd' ? date.day : part == 'm' ? date.month : date.year;
+        out += Padded(value, Width(format, part), '0');
+    }
+    return out;
+}
+
+std::string FitToFields(const DateBoxFormat &format, std::string_view shortText)
+{
+    std::string out;
+    std::size_t at = 0;
+    for (char part : Parts(format)) {
+        const std::size_t next = shortText.find(format.separator, at);
+        std::string_view piece = shortText.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
+        at = next == std::string_view::npos ? shortText.size() : next + 1;
+        std::string digits;
+        for (char c : piece)
+            if (c >= '0' && c <= '9')
+                digits += c;
+        const std::size_t width = Width(format, part);
+        if (digits.size() > width)
+            digits.erase(0, digits.size() - width);
+        if (!out.empty())
+            out += format.separator;
+        out += std::string(width - digits.size(), ' ') + digits;
+    }
+    return out;
+}
+
+int ExpandTwoDigitYear(int year, int presentYear)
+{
+    if (year >= 100)
+        return year;
+    year += presentYear / 100 * 100;
+    if (presentYear - year >= 70)
+        year += 100;
+    return year;
+}
+
+std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int presentYear)
+{
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    };
+    std::array<int, 3> numbers{};
+    for (std::size_t field = 0; field < 3; ++field) {
+        skipBlanks();
+        int value = 0;
+        std::size_t digits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            if (value < 100000)
+                value = value * 10 + (text[i] - '0');
+            ++i;
+            ++digits;
+        }
+        if (digits == 0)
+            return 0;
+        numbers[field] = value;
+        skipBlanks();
+        if (field < 2) {
+            if (i >= text.size() || text[i] != format.separator)
+                return 0;
+            ++i;
+        }
+    }
+    if (i < text.size() && text[i] == format.separator) {
+        ++i;
+        skipBlanks();
+    }
+    if (i != text.size())
+        return 0;
+
+    int day = 0, month = 0, year = 0;
+    const auto parts = Parts(format);
+    for (std::size_t k = 0; k < 3; ++k)
+        (parts[k] == 'd' ? day : parts[k] == 'm' ? month : year) = numbers[k];
+    year = ExpandTwoDigitYear(year, presentYear);
+    if (!IsValidDate(year, month, day))
+        return 0;
+    return DateToSerial({year, month, day});
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The date box's fixed layout: the order of its three digit fields, the year's width and the
+// separator between fields. Day and month always take two digits.
+struct DateBoxFormat
+{
+    enum Order { DayMonthYear, MonthDayYear, YearMonthDay };
+    Order order = DayMonthYear;
+    bool fourDigitYear = true;
+    char separator = '/';
+    bool monthAsWord = false; // the short date format names the month; the box is numeric anyway
+
+    bool operator==(const DateBoxFormat &) const = default;
+};
+
+// Derives the layout from a short date format such as "M/d/yy" or "dd.MM.yyyy": the order from the
+// first of d, m, y or e (either case), a four-digit year when the format holds "yyyy" in either
+// case, and the first character between the fields as the separator. A format that writes the
+// month as a word ("d MMM yyyy") keeps its order and year width, with "/" when its separator is a
+// blank or a letter.
+DateBoxFormat DateBoxFormatFrom(std::string_view shortDateFormat);
+
+// "99/99/9999"-like layout: the field widths in box order with separators; for building a mask.
+std::string FieldWidths(const DateBoxFormat &format);
+
+// The box's text for a date with every field zero-padded ("01/02/2025"), as the calendar puts it.
+std::string BoxText(const DateBoxFormat &format, const CivilDate &date);
+
+// Fits a date written in the short date format into the box's fields: each part right-aligned in
+// its field and padded with blanks ("1/2/25" becomes " 1/ 2/25").
+std::string FitToFields(const DateBoxFormat &format, std::string_view shortText);
+
+// A year below 100 in the present century, or the next one when that would put it 70 or more
+// years before the present year.
+int ExpandTwoDigitYear(int year, int presentYear);
+
+// The date the box's text stands for, as a day serial: three numbers in the box's order, blanks
+// skipped; 0 for a blank, partial or invalid date. Never fails.
+std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int presentYear);

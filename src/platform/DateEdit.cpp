@@ -1,0 +1,230 @@
+#include "DateEdit.h"
+
+#include "Clock.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "CalendarButton.xpm"
+
+namespace {
+
+constexpr int ButtonWidth = 20;
+
+int PresentYear()
+{
+    CivilDate today{};
+    DatePart(Now(), today);
+    return today.year;
+}
+
+QDate Today()
+{
+    CivilDate today{};
+    DatePart(Now(), today);
+    return QDate(today.year, today.month, today.day);
+}
+
+} // namespace
+
+TPopupCalendar::TPopupCalendar(QWidget *parent) : QFrame(parent, Qt::Popup)
+{
+    setFrameShape(QFrame::Box);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    auto *header = new QHBoxLayout;
+    auto button = [this, header](const QString &text, const QString &tip, int months) {
+        auto *b = new QToolButton(this);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setAutoRaise(true);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setObjectName(tip);
+        connect(b, &QToolButton::clicked, this, [this, months] { Turn(months); });
+        header->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("\u00ab"), QStringLiteral("Previous year"), -12);
+    button(QStringLiteral("\u2039"), QStringLiteral("Previous month"), -1);
+    title_ = new QLabel(this);
+    title_->setAlignment(Qt::AlignCenter);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    header->addWidget(title_, 1);
+    button(QStringLiteral("\u203a"), QStringLiteral("Next month"), 1);
+    button(QStringLiteral("\u00bb"), QStringLiteral("Next year"), 12);
+    layout->addLayout(header);
+
+    calendar_ = new QCalendarWidget(this);
+    calendar_->setNavigationBarVisible(false);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setLocale(QLocale::system());
+    calendar_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    layout->addWidget(calendar_);
+    connect(calendar_, &QCalendarWidget::clicked, this, &TPopupCalendar::Chosen);
+    connect(calendar_, &QCalendarWidget::activated, this, &TPopupCalendar::Chosen);
+    connect(calendar_, &QCalendarWidget::currentPageChanged, this, &TPopupCalendar::UpdateTitle);
+    setFocusProxy(calendar_);
+}
+
+void TPopupCalendar::SetDate(const QDate &date)
+{
+    calendar_->setSelectedDate(date);
+    calendar_->setCurrentPage(date.year(), date.month());
+    UpdateTitle();
+}
+
+QString TPopupCalendar::Title() const
+{
+    return title_->text();
+}
+
+void TPopupCalendar::UpdateTitle()
+{
+    const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
+    title_->setText(QLocale::system().toString(first, QStringLiteral("MMMM, yyyy")));
+}
+
+void TPopupCalendar::Turn(int months)
+{
+    const QDate shown(calendar_->yearShown(), calendar_->monthShown(), 1);
+    const QDate turned = shown.addMonths(months);
+    if (!turned.isValid() || turned.year() < 1 || turned.year() > 9999)
+        return;
+    QDate selected = calendar_->selectedDate();
+    const int day = std::min(selected.isValid() ? selected.day() : 1, turned.daysInMonth());
+    calendar_->setSelectedDate(QDate(turned.year(), turned.month(), day));
+    calendar_->setCurrentPage(turned.year(), turned.month());
+}
+
+void TPopupCalendar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+TDateEdit::TDateEdit(QWidget *parent)
+    : QLineEdit(parent),
+      format_(DateBoxFormatFrom(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString()))
+{
+    QString mask;
+    for (const char c : FieldWidths(format_)) {
+        if (c == '9') {
+            mask += QLatin1Char('0');
+        } else {
+            mask += QLatin1Char('\\'); // the separator is literal, whatever it is
+            mask += QLatin1Char(c);
+        }
+    }
+    setInputMask(mask + QStringLiteral("; "));
+
+    button_ = new QToolButton(this);
+    QIcon icon;
+    icon.addPixmap(QPixmap(calendar_enabled_xpm), QIcon::Normal);
+    icon.addPixmap(QPixmap(calendar_disabled_xpm), QIcon::Disabled);
+    button_->setIcon(icon);
+    button_->setIconSize(QSize(16, 14));
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setCursor(Qt::ArrowCursor);
+    button_->setObjectName(QStringLiteral("CalendarButton"));
+    setTextMargins(0, 0, ButtonWidth, 0);
+    connect(button_, &QToolButton::clicked, this, &TDateEdit::DropDown);
+}
+
+std::int32_t TDateEdit::Date() const
+{
+    return ReadBoxDate(format_, displayText().toStdString(), PresentYear());
+}
+
+void TDateEdit::SetShortDateText(const QString &text)
+{
+    setText(QString::fromStdString(FitToFields(format_, text.toStdString())));
+}
+
+void TDateEdit::SetDate(const QDate &date)
+{
+    setText(QString::fromStdString(BoxText(format_, {date.year(), date.month(), date.day()})));
+}
+
+void TDateEdit::DropDown()
+{
+    if (!popup_) {
+        popup_ = new TPopupCalendar(this);
+        connect(popup_, &TPopupCalendar::Chosen, this, [this](const QDate &date) {
+            SetDate(date);
+            popup_->close();
+        });
+    }
+    const std::int32_t serial = Date();
+    QDate date = Today();
+    if (serial != 0) {
+        const CivilDate civil = SerialToDate(serial);
+        date = QDate(civil.year, civil.month, civil.day);
+    }
+    popup_->SetDate(date);
+    popup_->adjustSize();
+
+    // Under the box, or above it when there is no room below on its screen.
+    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    QPoint place = mapToGlobal(QPoint(0, height()));
+    if (place.y() + popup_->height() > screen.bottom())
+        place = mapToGlobal(QPoint(0, -popup_->height()));
+    place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - popup_->width())));
+    popup_->move(place);
+    popup_->show();
+    popup_->setFocus();
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) {
+        DropDown();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        setText(textOnFocus_);
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return;
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed) {
+        for (const QChar c : text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                QApplication::beep();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TDateEdit::focusInEvent(QFocusEvent *event)
+{
+    // Coming back from the calendar is not a new visit: Esc still undoes the earlier typing.
+    if (event->reason() != Qt::PopupFocusReason)
+        textOnFocus_ = displayText();
+    QLineEdit::focusInEvent(event);
+}
+
+void TDateEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    button_->setGeometry(width() - ButtonWidth - 1, 1, ButtonWidth, height() - 2);
+}

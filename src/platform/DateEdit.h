@@ -1,0 +1,74 @@
+#pragma once
+
+#include "DateText.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+#include <cstdint>
+
+class QCalendarWidget;
+class QLabel;
+class QToolButton;
+
+// The month calendar that drops down from a date box: a title "MMMM, YYYY" between buttons for the
+// previous and next year and month, and the month's days. A click on a day or Enter chooses it;
+// Esc or a click elsewhere closes it and chooses nothing.
+class TPopupCalendar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TPopupCalendar(QWidget *parent);
+    void SetDate(const QDate &date);
+    QCalendarWidget *Calendar() const { return calendar_; }
+    QString Title() const;
+
+Q_SIGNALS:
+    void Chosen(const QDate &date);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void UpdateTitle();
+    void Turn(int months);
+
+    QCalendarWidget *calendar_;
+    QLabel *title_;
+};
+
+// A date box: fixed digit fields in the order and with the separator of the user's short date
+// format, blank positions shown as blanks; only digits can be typed. Its Date is the day serial of
+// a valid date in the box, or 0. A button at its right end, or Alt+Down, drops a month calendar.
+class TDateEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TDateEdit(QWidget *parent = nullptr);
+
+    const DateBoxFormat &Format() const { return format_; }
+
+    // The day serial of the box's date; 0 when the box is blank or its date is partial or invalid.
+    std::int32_t Date() const;
+    // Puts a date written in the short date format into the fields, right-aligned with blanks.
+    void SetShortDateText(const QString &text);
+    // Puts a date in with leading zeros, as the calendar does.
+    void SetDate(const QDate &date);
+
+    void DropDown();
+    TPopupCalendar *Popup() const { return popup_; }
+    QToolButton *Button() const { return button_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    DateBoxFormat format_;
+    QString textOnFocus_;
+    QToolButton *button_;
+    TPopupCalendar *popup_ = nullptr;
+};

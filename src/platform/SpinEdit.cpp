@@ -1,0 +1,107 @@
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
+{
+    setKeyboardTracking(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    lineEdit()->setText(QStringLiteral("0"));
+}
+
+bool TRxSpinEdit::ReadWhole(std::int64_t &value) const
+{
+    const QByteArray text = lineEdit()->text().toLatin1();
+    const char *first = text.constData();
+    const char *last = first + text.size();
+    bool negative = false;
+    if (first != last && (*first == '+' || *first == '-'))
+        negative = *first++ == '-';
+    if (first == last || *first == '+' || *first == '-')
+        return false;
+    std::uint64_t magnitude = 0;
+    const auto result = std::from_chars(first, last, magnitude);
+    if (result.ptr != last)
+        return false;
+    // A number too long for 64 bits is still a number: it reads as the largest one of its sign.
+    constexpr auto Largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (result.ec == std::errc::result_out_of_range || magnitude > Largest)
+        magnitude = Largest;
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+std::int64_t TRxSpinEdit::Value() const
+{
+    std::int64_t value = 0;
+    return ReadWhole(value) ? value : min_;
+}
+
+void TRxSpinEdit::SetValue(std::int64_t value)
+{
+    SetText(QString::number(std::clamp<std::int64_t>(value, min_, max_)));
+}
+
+void TRxSpinEdit::SetText(const QString &text)
+{
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+}
+
+void TRxSpinEdit::stepBy(int steps)
+{
+    SetValue(Value() + steps);
+    selectAll();
+}
+
+QValidator::State TRxSpinEdit::validate(QString &, int &) const
+{
+    // Typed characters are filtered as keys; pasted text passes unfiltered.
+    return QValidator::Acceptable;
+}
+
+void TRxSpinEdit::fixup(QString &) const {}
+
+void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed) {
+        for (const QChar c : text) {
+            if (!c.isDigit() || c.unicode() > '9') {
+                if (c != QLatin1Char('+') && c != QLatin1Char('-')) {
+                    QApplication::beep();
+                    event->accept();
+                    return;
+                }
+            }
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TRxSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    std::int64_t value = 0;
+    const bool toAnotherControl = event->reason() != Qt::ActiveWindowFocusReason &&
+                                  event->reason() != Qt::PopupFocusReason;
+    if (toAnotherControl && ReadWhole(value) && (value < min_ || value > max_))
+        SetValue(value);
+    QAbstractSpinBox::focusOutEvent(event);
+}

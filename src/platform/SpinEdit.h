@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+#include <cstdint>
+
+// A whole-number spin box with bounds. Typing takes digits, "+" and "-" (anything else beeps);
+// pasted text passes. Reading gives the typed number unlimited, or the lower bound for text that is
+// no whole number; writing limits to the bounds. Leaving the box for another control writes an
+// out-of-range number back limited. Enter and Esc do nothing.
+class TRxSpinEdit : public QAbstractSpinBox
+{
+    Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+
+public:
+    explicit TRxSpinEdit(QWidget *parent = nullptr);
+
+    int MinValue() const { return min_; }
+    void SetMinValue(int value) { min_ = value; }
+    int MaxValue() const { return max_; }
+    void SetMaxValue(int value) { max_ = value; }
+
+    std::int64_t Value() const;
+    void SetValue(std::int64_t value);
+    QString Text() const { return text(); }
+    void SetText(const QString &text);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool ReadWhole(std::int64_t &value) const;
+
+    int min_ = 0;
+    int max_ = 0;
+};

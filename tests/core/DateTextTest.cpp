@@ -1,0 +1,97 @@
+#include "DateText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = DateBoxFormat;
+
+TEST(DateBoxFormat, FromShortDateFormatsOfSeveralLocales)
+{
+    struct Case
+    {
+        const char *locale, *shortFormat;
+        F expected;
+        const char *widths;
+    };
+    const Case cases[] = {
+        {"en_US", "M/d/yy", {F::MonthDayYear, false, '/', false}, "99/99/99"},
+        {"en_GB", "dd/MM/yyyy", {F::DayMonthYear, true, '/', false}, "99/99/9999"},
+        {"de_DE", "dd.MM.yy", {F::DayMonthYear, false, '.', false}, "99.99.99"},
+        {"ja_JP", "yyyy/MM/dd", {F::YearMonthDay, true, '/', false}, "9999/99/99"},
+        {"C", "d MMM yyyy", {F::DayMonthYear, true, '/', true}, "99/99/9999"},
+        {"upper case", "YYYY-MM-DD", {F::YearMonthDay, true, '-', false}, "9999-99-99"},
+        {"era first", "ee/MM/dd", {F::YearMonthDay, false, '/', false}, "99/99/99"},
+        {"no letters", "--", {F::DayMonthYear, false, '/', false}, "99/99/99"},
+        {"ko_KR", "yy. M. d.", {F::YearMonthDay, false, '.', false}, "99.99.99"},
+    };
+    for (const Case &c : cases) {
+        const F format = DateBoxFormatFrom(c.shortFormat);
+        EXPECT_EQ(format, c.expected) << c.locale;
+        EXPECT_EQ(FieldWidths(format), c.widths) << c.locale;
+    }
+}
+
+TEST(DateBoxText, WrittenWithLeadingZerosOrFittedWithBlanks)
+{
+    const F us = DateBoxFormatFrom("M/d/yy");
+    const F gb = DateBoxFormatFrom("dd/MM/yyyy");
+    const F ja = DateBoxFormatFrom("yyyy/MM/dd");
+    EXPECT_EQ(BoxText(us, {2025, 1, 2}), "01/02/25");
+    EXPECT_EQ(BoxText(gb, {2025, 1, 2}), "02/01/2025");
+    EXPECT_EQ(BoxText(ja, {800, 12, 31}), "0800/12/31");
+    EXPECT_EQ(FitToFields(us, "1/2/25"), " 1/ 2/25");
+    EXPECT_EQ(FitToFields(gb, "02/01/2025"), "02/01/2025");
+    EXPECT_EQ(FitToFields(DateBoxFormatFrom("yy. M. d."), "25. 1. 2."), "25. 1. 2");
+}
+
+TEST(TwoDigitYears, WindowAroundThePresentYear)
+{
+    const std::tuple<int, int, int> cases[] = {
+        {0, 1999, 2000},  {29, 1999, 2029}, {30, 1999, 1930}, {99, 1999, 1999},
+        {0, 2025, 2000},  {55, 2025, 2055}, {99, 2025, 2099}, {100, 2025, 100},
+        {2024, 2025, 2024}, {56, 2026, 2056}, {0, 2070, 2100}, {1, 2070, 2001},
+    };
+    for (const auto &[year, present, expected] : cases)
+        EXPECT_EQ(ExpandTwoDigitYear(year, present), expected) << year << " in " << present;
+}
+
+TEST(ReadBoxDate, TextsToSerialsAndInvalidOnesToZero)
+{
+    const F us = DateBoxFormatFrom("M/d/yy");
+    const F gb = DateBoxFormatFrom("dd/MM/yyyy");
+    const F de = DateBoxFormatFrom("dd.MM.yy");
+    const F ja = DateBoxFormatFrom("yyyy/MM/dd");
+    struct Case
+    {
+        const F &format;
+        const char *text;
+        int present;
+        std::int32_t serial;
+    };
+    const Case cases[] = {
+        {gb, "01/01/2000", 2025, 36526},
+        {gb, " 1/ 1/2000", 2025, 36526},
+        {gb, "01/01/2000/", 2025, 36526},
+        {gb, "01/01/2000 / ", 2025, 36526},
+        {us, "12/31/99", 1999, 36525},
+        {us, "12/31/99", 2025, DateToSerial({2099, 12, 31})},
+        {de, "29.02.24", 2025, DateToSerial({2024, 2, 29})},
+        {ja, "9999/12/31", 2025, 2958465},
+        {ja, "0001/01/01", 2025, DateToSerial({2001, 1, 1})}, // a year below 100, however typed
+        {gb, "  /  /    ", 2025, 0},
+        {gb, "01/  /2025", 2025, 0},
+        {gb, "31/04/2025", 2025, 0},
+        {gb, "01/13/2025", 2025, 0},
+        {gb, "29/02/2025", 2025, 0},
+        {gb, "00/01/2025", 2025, 0},
+        {gb, "01/01/2025/1", 2025, 0},
+        {gb, "01.01.2025", 2025, 0},
+        {gb, "", 2025, 0},
+        {de, "1.1.", 2025, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ReadBoxDate(c.format, c.text, c.present), c.serial) << c.text << " in " << c.present;
+}
+
+} // namespace
