@@ -141,6 +141,7 @@ TDateEdit::TDateEdit(QWidget *parent)
     button_->setCursor(Qt::ArrowCursor);
     button_->setObjectName(QStringLiteral("CalendarButton"));
     setTextMargins(0, 0, ButtonWidth, 0);
+    PlaceButton();
     connect(button_, &QToolButton::clicked, this, &TDateEdit::DropDown);
 }
 
@@ -226,5 +227,10 @@ void TDateEdit::focusInEvent(QFocusEvent *event)
 void TDateEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
+    PlaceButton();
+}
+
+void TDateEdit::PlaceButton()
+{
     button_->setGeometry(width() - ButtonWidth - 1, 1, ButtonWidth, height() - 2);
 }

@@ -67,6 +67,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void PlaceButton();
+
     DateBoxFormat format_;
     QString textOnFocus_;
     QToolButton *button_;

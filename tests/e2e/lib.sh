@@ -26,7 +26,7 @@ window_matching() {
     local pattern=$1 tries=${2:-100}
     for _ in $(seq "$tries"); do
         local id
-        id=$(xdotool search --onlyvisible --pid "$APP_PID" --name "$pattern" 2>/dev/null | head -n1 || true)
+        id=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "$pattern" 2>/dev/null | head -n1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         kill -0 "$APP_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/out.log")"
         sleep 0.1
@@ -34,13 +34,18 @@ window_matching() {
     fail "no window titled '$pattern' appeared"
 }
 
+# The window's title as the taskbar shows it (_NET_WM_NAME, UTF-8), read with xprop; xprop writes
+# bytes beyond ASCII as octal escapes, which printf turns back.
 title_of() {
-    xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+    local raw
+    raw=$(xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+    printf '%b' "$raw"
 }
 
 # Left-click at a point of a window's client area.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.2 # let the program take the click (and the focus) before anything else arrives
 }
 
 # The present local time as a day serial, to the second.
@@ -55,4 +60,36 @@ now_serial() {
 
 store() {
     printf '%s' "$1" > "$XDG_CONFIG_HOME/Tallimar.conf"
+}
+
+# Clicks the main window's "?" and waits for the Configure dialog; prints its window id.
+open_configure() {
+    local main=$1
+    click_at "$main" 224 10
+    local dlg
+    dlg=$(window_matching '^Configure$')
+    eventually focused "$dlg" || fail "the dialog did not take the focus"
+    echo "$dlg"
+}
+
+focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Clicks into a box of a window, selects all of it and types the text.
+type_into() {
+    local win=$1 x=$2 y=$3 text=$4
+    click_at "$win" "$x" "$y"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$text"
+    sleep 0.1
+}
+
+# Waits up to five seconds for a command to succeed.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
 }

@@ -1,0 +1,451 @@
+#include "R2OUnit1.h"
+#include "TallimarUnit2.h"
+
+#include "Application.h"
+#include "Clock.h"
+#include "DateEdit.h"
+#include "SpinEdit.h"
+
+#include "ModalDriver.h"
+
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+#include <QtTest>
+
+// The Configure dialog driven with keys and the mouse as a person would, under the locale of the
+// run (LC_ALL): en_US gives the box "MM/DD/YY", en_GB "DD/MM/YYYY".
+class ConfigureDialogTest : public QObject
+{
+    Q_OBJECT
+
+    TApplication *app = nullptr;
+    QTemporaryDir home;
+    bool us = false;
+
+    // Shows the dialog from "?" and runs drive once it is up and active; the dialog must be closed
+    // by drive, or it is closed with its close box afterwards.
+    void RunDialog(const std::function<void()> &drive)
+    {
+        WhenShown(Form2, [this, drive] {
+            QVERIFY(QTest::qWaitForWindowActive(Form2));
+            drive();
+            if (Form2->isVisible())
+                Form2->close();
+        });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    }
+
+    QString Stored(const char *ident)
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallimar");
+        return settings.value(QStringLiteral("data/") + ident, QStringLiteral("(absent)")).toString();
+    }
+
+    static QString Text(QWidget *w)
+    {
+        if (auto *spin = qobject_cast<TRxSpinEdit *>(w))
+            return spin->Text();
+        return static_cast<QLineEdit *>(w)->displayText();
+    }
+
+    static void Type(QWidget *w, const QString &text)
+    {
+        QTest::keyClicks(w, text);
+    }
+
+    void ResetTarget(double target, const QString &caption)
+    {
+        Form1->TargetDate = target;
+        Form1->SetCaption(caption);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        app = new TApplication;
+        Application->Initialize();
+        Application->SetTitle(QStringLiteral("Tallimar"));
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        us = !Form2->DateEdit1->Format().fourDigitYear;
+    }
+
+    void layoutAndSettings()
+    {
+        QCOMPARE(Form2->windowTitle(), QStringLiteral("Configure"));
+        QCOMPARE(Form2->pos(), QPoint(261, 198));
+        QVERIFY(!Form2->isVisible());
+        const std::tuple<QWidget *, QRect> places[] = {
+            {Form2->spHour, {99, 193, 46, 21}},   {Form2->spMin, {147, 193, 46, 21}},
+            {Form2->spSec, {195, 193, 46, 21}},   {Form2->DateEdit1, {99, 216, 121, 21}},
+            {Form2->Edit1, {99, 240, 121, 21}},   {Form2->btnCloseCFG, {123, 272, 75, 25}},
+            {Form2->GroupBox1, {16, 176, 273, 89}}, {Form2->GroupBox2, {8, 32, 321, 137}},
+        };
+        for (const auto &[widget, rect] : places) {
+            QCOMPARE(widget->geometry(), rect);
+            QCOMPARE(widget->parentWidget(), static_cast<QWidget *>(Form2));
+        }
+        QCOMPARE(Form2->Label2->parentWidget(), static_cast<QWidget *>(Form2->GroupBox1));
+        QCOMPARE(Form2->Label2->text(), QStringLiteral("Time (h/m/s):"));
+        QCOMPARE(Form2->Label7->text(), QStringLiteral("Date:"));
+        QCOMPARE(Form2->Label8->text(), QStringLiteral("Title:"));
+        QCOMPARE(Form2->Label1->text(), QStringLiteral("Tallimar"));
+        QCOMPARE(Form2->GroupBox1->title(), QStringLiteral("Setup"));
+        QCOMPARE(Form2->GroupBox2->title(), QStringLiteral("About"));
+        QCOMPARE(Form2->btnCloseCFG->text(), QStringLiteral("OK"));
+        QCOMPARE(Form2->btnCloseCFG->property("ModalResult").toInt(), int(mrOk));
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("Tallimar"));
+        QCOMPARE(Form2->spHour->MaxValue(), 23);
+        QCOMPARE(Form2->spMin->MaxValue(), 59);
+        QCOMPARE(Form2->spSec->MaxValue(), 59);
+        QCOMPARE(Text(Form2->spHour), QStringLiteral("0"));
+        QCOMPARE(Form2->DateEdit1->displayText(), us ? QStringLiteral("  /  /  ") : QStringLiteral("  /  /    "));
+        QCOMPARE(Form2->DateEdit1->Button()->width(), 20);
+        QVERIFY(Form2->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) ||
+                !Form2->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    }
+
+    void firstShowingFocusesOkAndEnterAppliesAtOnce()
+    {
+        QWidget *focused = nullptr;
+        RunDialog([&] {
+            focused = QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(focused, static_cast<QWidget *>(Form2->btnCloseCFG));
+        QVERIFY(!Form2->isVisible());
+        // A blank date and 0:0:0 is no target; the title box's text becomes the caption.
+        QCOMPARE(Form1->TargetDate, 0.0);
+        QCOMPARE(Stored("date"), QStringLiteral("0"));
+        QCOMPARE(Stored("title"), QStringLiteral("Tallimar"));
+        QCOMPARE(Form1->Caption(), QStringLiteral("Tallimar"));
+    }
+
+    void tabCyclesThroughTheSixControlsInOrder()
+    {
+        QList<QWidget *> seen;
+        RunDialog([&] {
+            Form2->btnCloseCFG->setFocus();
+            for (int i = 0; i < 7; ++i) {
+                seen << QApplication::focusWidget();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+        });
+        const QList<QWidget *> expected{Form2->btnCloseCFG, Form2->DateEdit1, Form2->spHour,
+                                        Form2->spMin,       Form2->spSec,     Form2->Edit1,
+                                        Form2->btnCloseCFG};
+        QCOMPARE(seen.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(seen[i] == expected[i] || seen[i]->parentWidget() == expected[i],
+                     qPrintable(QString::number(i)));
+    }
+
+    void fillsFromTheTargetAndOkWithoutChangesKeepsIt()
+    {
+        const double target = DateToSerial({2031, 1, 2}) + TimeFraction(13, 14, 15);
+        ResetTarget(target, QStringLiteral("Launch"));
+        Form2->Edit1->setText(QStringLiteral("left over"));
+        QString date, hour, minute, second, title;
+        RunDialog([&] {
+            date = Form2->DateEdit1->displayText();
+            hour = Text(Form2->spHour);
+            minute = Text(Form2->spMin);
+            second = Text(Form2->spSec);
+            title = Form2->Edit1->text();
+            Form2->btnCloseCFG->setFocus();
+            QTest::keyClick(Form2->btnCloseCFG, Qt::Key_Space);
+        });
+        QCOMPARE(date, us ? QStringLiteral(" 1/ 2/31") : QStringLiteral("02/01/2031"));
+        QCOMPARE(hour, QStringLiteral("13"));
+        QCOMPARE(minute, QStringLiteral("14"));
+        QCOMPARE(second, QStringLiteral("15"));
+        QCOMPARE(title, QStringLiteral("Launch"));
+        QCOMPARE(Form1->TargetDate, target);
+        QCOMPARE(Form1->Caption(), QStringLiteral("Launch"));
+        QCOMPARE(Stored("date"), FloatToStrText(target));
+        QCOMPARE(Stored("title"), QStringLiteral("Launch"));
+    }
+
+    void aTargetBefore1899FillsAndReappliesWithAFourDigitYear()
+    {
+        if (us)
+            QSKIP("needs a four-digit year; the en_GB run covers it");
+        ResetTarget(-36521.5, QStringLiteral("Old"));
+        QString date;
+        RunDialog([&] {
+            date = Form2->DateEdit1->displayText();
+            Form2->btnCloseCFG->click();
+        });
+        QCOMPARE(date, QStringLiteral("01/01/1800"));
+        QCOMPARE(Form1->TargetDate, -36521.5);
+    }
+
+    void typingADateATimeAndATitleApplies()
+    {
+        ResetTarget(0, QStringLiteral("Tallimar"));
+        RunDialog([&] {
+            QTest::mouseClick(Form2->DateEdit1, Qt::LeftButton, {}, QPoint(3, 10));
+            Form2->DateEdit1->setCursorPosition(0);
+            Type(Form2->DateEdit1, us ? "123130" : "31122030");
+            QTest::mouseClick(Form2->spHour, Qt::LeftButton, {}, QPoint(10, 10));
+            Form2->spHour->selectAll();
+            Type(Form2->spHour, "99"); // limited to 23 when the focus moves on
+            QTest::keyClick(Form2->spHour, Qt::Key_Tab);
+            Form2->spMin->selectAll();
+            Type(Form2->spMin, "5");
+            QTest::keyClick(Form2->spMin, Qt::Key_Tab);
+            Form2->spSec->selectAll();
+            Type(Form2->spSec, "-3");
+            QTest::keyClick(Form2->spSec, Qt::Key_Tab);
+            Form2->Edit1->selectAll();
+            Type(Form2->Edit1, "New year");
+            QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
+        });
+        QVERIFY(!Form2->isVisible());
+        const double expected = DateToSerial({2030, 12, 31}) + TimeFraction(23, 5, 0);
+        QCOMPARE(Form1->TargetDate, expected);
+        QCOMPARE(Form1->Caption(), QStringLiteral("New year"));
+        QCOMPARE(Stored("date"), FloatToStrText(expected));
+        QCOMPARE(Stored("title"), QStringLiteral("New year"));
+        // The countdown shows it at the next tick.
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->windowTitle().endsWith(QStringLiteral(" \u2014 New year")) &&
+                                     Application->Title().contains(QStringLiteral(" Days ")),
+                                 2500);
+    }
+
+    void closeBoxAppliesNothingAndEditsShowAgainWithoutATarget()
+    {
+        ResetTarget(0, QStringLiteral("Kept"));
+        const QString storedDate = Stored("date");
+        RunDialog([&] {
+            Form2->Edit1->setText(QStringLiteral("Not applied"));
+            Form2->spHour->SetValue(5);
+            Form2->close();
+        });
+        QCOMPARE(Form1->TargetDate, 0.0);
+        QCOMPARE(Form1->Caption(), QStringLiteral("Kept"));
+        QCOMPARE(Stored("date"), storedDate);
+        QString title;
+        RunDialog([&] {
+            title = Form2->Edit1->text();
+            QCOMPARE(Text(Form2->spHour), QStringLiteral("5"));
+            Form2->close();
+        });
+        QCOMPARE(title, QStringLiteral("Not applied"));
+    }
+
+    void escNeverClosesAndEnterInABoxDoesNothing()
+    {
+        ResetTarget(0, QStringLiteral("Tallimar"));
+        bool stillOpen = false;
+        RunDialog([&] {
+            for (QWidget *w : {static_cast<QWidget *>(Form2->Edit1), static_cast<QWidget *>(Form2->spMin),
+                               static_cast<QWidget *>(Form2->DateEdit1), static_cast<QWidget *>(Form2)}) {
+                w->setFocus();
+                QTest::keyClick(w, Qt::Key_Escape);
+                QTest::keyClick(w, Qt::Key_Return);
+                QTest::keyClick(w, Qt::Key_Enter);
+            }
+            stillOpen = Form2->isVisible();
+            Form2->close();
+        });
+        QVERIFY(stillOpen);
+    }
+
+    void focusReturnsToTheControlThatLastHadIt()
+    {
+        ResetTarget(0, QStringLiteral("Tallimar"));
+        RunDialog([&] {
+            Form2->spMin->setFocus();
+            Form2->close();
+        });
+        QWidget *focused = nullptr;
+        RunDialog([&] {
+            focused = QApplication::focusWidget();
+            Form2->close();
+        });
+        QVERIFY(focused == Form2->spMin || focused->parentWidget() == Form2->spMin);
+    }
+
+    void spinBoxes()
+    {
+        RunDialog([&] {
+            TRxSpinEdit *hour = Form2->spHour;
+            hour->setFocus();
+            hour->SetValue(23);
+            QTest::keyClick(hour, Qt::Key_Up);
+            QCOMPARE(hour->Text(), QStringLiteral("23"));
+            hour->SetValue(0);
+            QTest::keyClick(hour, Qt::Key_Down);
+            QCOMPARE(hour->Text(), QStringLiteral("0"));
+            hour->SetText(QString());
+            QCOMPARE(hour->Value(), 0);
+            QTest::keyClick(hour, Qt::Key_Up);
+            QCOMPARE(hour->Text(), QStringLiteral("1"));
+
+            // Letters are refused; digits and signs are taken; pasted text passes.
+            hour->SetText(QString());
+            Type(hour, "a1b.2");
+            QCOMPARE(hour->Text(), QStringLiteral("12"));
+            hour->SetText(QString());
+            Type(hour, "-");
+            QCOMPARE(hour->Text(), QStringLiteral("-"));
+            QCOMPARE(hour->Value(), 0);
+            hour->SetText(QStringLiteral("x9"));
+            QCOMPARE(hour->Value(), 0);
+
+            // The value read is not limited; leaving the box for another control limits it.
+            hour->SetText(QStringLiteral("99"));
+            QCOMPARE(hour->Value(), 99);
+            QTest::keyClick(hour, Qt::Key_Tab);
+            QCOMPARE(hour->Text(), QStringLiteral("23"));
+            Form2->spMin->SetText(QStringLiteral("75"));
+            Form2->spMin->setFocus();
+            QTest::keyClick(Form2->spMin, Qt::Key_Tab);
+            QCOMPARE(Form2->spMin->Text(), QStringLiteral("59"));
+            Form2->spSec->SetText(QStringLiteral("-3"));
+            Form2->spSec->setFocus();
+            QTest::keyClick(Form2->spSec, Qt::Key_Tab);
+            QCOMPARE(Form2->spSec->Text(), QStringLiteral("0"));
+            Form2->spSec->SetText(QStringLiteral("abc"));
+            Form2->spSec->setFocus();
+            QTest::keyClick(Form2->spSec, Qt::Key_Tab);
+            QCOMPARE(Form2->spSec->Text(), QStringLiteral("abc"));
+            Form2->spSec->SetText(QStringLiteral("99999999999999999999999"));
+            QCOMPARE(Form2->spSec->Value(), std::numeric_limits<std::int64_t>::max());
+            Form2->spSec->SetValue(0);
+            Form2->close();
+        });
+    }
+
+    void dateBoxTypingAndKeys()
+    {
+        RunDialog([&] {
+            TDateEdit *box = Form2->DateEdit1;
+            box->clear();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 10));
+            box->setCursorPosition(0);
+            Type(box, "0x2/");
+            QCOMPARE(box->displayText(), us ? QStringLiteral("02/  /  ") : QStringLiteral("02/  /    "));
+            QCOMPARE(box->Date(), 0); // partial
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY(Form2->isVisible());
+            // Esc undoes the typing since the box received the focus.
+            QTest::keyClick(box, Qt::Key_Escape);
+            QCOMPARE(box->displayText(), us ? QStringLiteral("  /  /  ") : QStringLiteral("  /  /    "));
+
+            // Invalid dates read as 0.
+            box->setText(us ? "04/31/25" : "31/04/2025");
+            QCOMPARE(box->Date(), 0);
+            box->setText(us ? "13/01/25" : "01/13/2025");
+            QCOMPARE(box->Date(), 0);
+            box->setText(us ? "02/29/25" : "29/02/2025");
+            QCOMPARE(box->Date(), 0);
+            box->setText(us ? "02/29/24" : "29/02/2024");
+            QCOMPARE(box->Date(), DateToSerial({2024, 2, 29}));
+            Form2->close();
+        });
+    }
+
+    void calendarPopup()
+    {
+        RunDialog([&] {
+            TDateEdit *box = Form2->DateEdit1;
+            box->setText(us ? "03/15/25" : "15/03/2025");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            TPopupCalendar *popup = box->Popup();
+            QVERIFY(popup && popup->isVisible());
+            QCOMPARE(popup->Title(), QStringLiteral("March, 2025"));
+            QVERIFY(popup->geometry().top() >= box->mapToGlobal(QPoint(0, box->height())).y());
+            QTest::mouseClick(popup->findChild<QToolButton *>("Next month"), Qt::LeftButton);
+            QCOMPARE(popup->Title(), QStringLiteral("April, 2025"));
+            QTest::mouseClick(popup->findChild<QToolButton *>("Next year"), Qt::LeftButton);
+            QCOMPARE(popup->Title(), QStringLiteral("April, 2026"));
+            QTest::mouseClick(popup->findChild<QToolButton *>("Previous year"), Qt::LeftButton);
+            QTest::mouseClick(popup->findChild<QToolButton *>("Previous month"), Qt::LeftButton);
+            QCOMPARE(popup->Title(), QStringLiteral("March, 2025"));
+
+            // Esc closes and changes nothing.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!popup->isVisible());
+            QCOMPARE(box->displayText(), us ? QStringLiteral("03/15/25") : QStringLiteral("15/03/2025"));
+
+            // Enter puts the chosen date in, with leading zeros, and closes.
+            QTest::mouseClick(box->Button(), Qt::LeftButton);
+            QVERIFY(popup->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!popup->isVisible());
+            QCOMPARE(box->displayText(), us ? QStringLiteral("03/16/25") : QStringLiteral("16/03/2025"));
+
+            // A blank box opens on today.
+            box->clear();
+            box->DropDown();
+            CivilDate today{};
+            DatePart(Now(), today);
+            QCOMPARE(popup->Calendar()->selectedDate(), QDate(today.year, today.month, today.day));
+            popup->close();
+            Form2->close();
+        });
+    }
+
+    void mainWindowKeepsTickingWhileTheDialogIsOpen()
+    {
+        ResetTarget(Now() + 5, QStringLiteral("Tick"));
+        QStringList titles;
+        RunDialog([&] {
+            Form2->Edit1->setFocus();
+            QTest::qWait(1100);
+            titles << Application->Title();
+            QTest::qWait(1100);
+            titles << Application->Title();
+            Form2->close();
+        });
+        QVERIFY(titles[0].startsWith(QStringLiteral("4 Days ")));
+        QVERIFY(titles[0] != titles[1]);
+    }
+
+    void aFailedSaveShowsTheErrorBoxAndTheDialogStillCloses()
+    {
+        ResetTarget(0, QStringLiteral("Before"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null/nowhere");
+        SeenBox box;
+        box = WithErrorBoxes([&] {
+            RunDialog([&] {
+                Form2->spHour->SetValue(12);
+                Form2->spMin->SetValue(0);
+                Form2->spSec->SetValue(0);
+                Form2->Edit1->setText(QStringLiteral("After"));
+                Form2->DateEdit1->clear();
+                Form2->btnCloseCFG->click();
+            });
+        });
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        QCOMPARE(box.text, QStringLiteral("Failed to create key data."));
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(Form1->TargetDate, 0.5);
+        QCOMPARE(Form1->Caption(), QStringLiteral("Before"));
+    }
+
+private:
+    static QString FloatToStrText(double value);
+};
+
+#include "NumberText.h"
+QString ConfigureDialogTest::FloatToStrText(double value)
+{
+    return QString::fromStdString(FloatToStr(value, '.'));
+}
+
+QTEST_MAIN(ConfigureDialogTest)
+#include "ConfigureDialogTest.moc"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A person sets a target in the Configure dialog: "?", a date, a time and a title, then "OK". The
+# store then holds the exact number text, the title bar counts down, and a restart shows the same.
+. "$(dirname "$0")/lib.sh"
+export LC_ALL=en_GB.UTF-8 # the date box reads DD/MM/YYYY
+
+start_app
+main=$(window_matching '^Tallimar$')
+dlg=$(open_configure "$main")
+click_at "$dlg" 103 226          # the date box, at its first digit
+xdotool type --delay 20 "24122030"
+type_into "$dlg" 105 203 "18"    # hours
+xdotool key Tab ctrl+a
+xdotool type --delay 20 "30"     # minutes
+xdotool key Tab ctrl+a
+xdotool type --delay 20 "15"     # seconds
+type_into "$dlg" 150 250 "Christmas Eve"
+click_at "$dlg" 160 284          # OK
+
+eventually grep -qx 'date=47841.7710069444' "$XDG_CONFIG_HOME/Tallimar.conf" ||
+    fail "stored: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
+grep -qx 'title=Christmas Eve' "$XDG_CONFIG_HOME/Tallimar.conf" || fail "title not stored"
+sleep 1.5
+title=$(title_of "$main")
+[[ "$title" =~ ^[0-9]+\ Days\ [0-9]+:[0-9]+:[0-9]+\ —\ Christmas\ Eve$ ]] || fail "title is '$title'"
+xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1 && fail "the dialog is still open"
+
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+start_app
+win=$(window_matching 'Christmas Eve$')
+again=$(title_of "$win")
+[ "${again%% Days*}" = "${title%% Days*}" ] || fail "after a restart: '$again', before: '$title'"
+echo "PASS: set in the dialog, stored as 47841.7710069444, counting down: $again"
