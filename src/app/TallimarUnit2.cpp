@@ -3,9 +3,11 @@
 #include "R2OUnit1.h"
 #include "ui_TallimarUnit2.h"
 
+#include "ClickLabel.h"
 #include "Controls.h"
 #include "DateEdit.h"
 #include "DateTime.h"
+#include "FmxUtils.h"
 #include "Locale.h"
 #include "RegIniFile.h"
 #include "SettingsStore.h"
@@ -32,6 +34,10 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
     Edit1 = ui_->Edit1;
     GroupBox1 = ui_->GroupBox1;
     GroupBox2 = ui_->GroupBox2;
+    Label3 = ui_->Label3;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Label6 = ui_->Label6;
     Label2 = ui_->Label2;
     Label7 = ui_->Label7;
     Label8 = ui_->Label8;
@@ -41,6 +47,21 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::Label4Click()
+{
+    Guarded([] { OpenWithShell(QLatin1String(HomePage), {}, {}, SW_SHOW); });
+}
+
+void TForm2::Label5Click()
+{
+    Guarded([] { OpenWithShell(QLatin1String(MailAddress), {}, {}, SW_SHOW); });
+}
+
+void TForm2::Label6Click()
+{
+    Guarded([] { OpenWithShell(QLatin1String(SecondPage), {}, {}, SW_SHOW); });
+}
 
 void TForm2::FormActivate()
 {

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TClickLabel;
 class TDateEdit;
 class TRxSpinEdit;
 
@@ -29,9 +30,19 @@ public:
     QLabel *Label1;
     QLineEdit *Edit1;
     QGroupBox *GroupBox1, *GroupBox2;
+    QLabel *Label3;
+    TClickLabel *Label4, *Label5, *Label6;
     QLabel *Label2, *Label7, *Label8;
 
+    // The About panel's three links.
+    static constexpr const char *HomePage = "http://www.example.org/tallimar";
+    static constexpr const char *MailAddress = "mailto:tallimar@example.com";
+    static constexpr const char *SecondPage = "http://example.com/";
+
 public Q_SLOTS:
+    void Label4Click();
+    void Label5Click();
+    void Label6Click();
     void FormActivate();
     void btnCloseCFGClick();
 

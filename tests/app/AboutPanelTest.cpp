@@ -1,0 +1,157 @@
+#include "R2OUnit1.h"
+#include "TallimarUnit2.h"
+
+#include "Application.h"
+#include "ClickLabel.h"
+#include "FmxUtils.h"
+
+#include "ModalDriver.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// Records what would have been handed to the desktop's default handlers.
+class Recorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList urls;
+
+public Q_SLOTS:
+    void record(const QUrl &url) { urls << url.toString(); }
+};
+
+class AboutPanelTest : public QObject
+{
+    Q_OBJECT
+
+    TApplication *app = nullptr;
+    QTemporaryDir home;
+    Recorder recorder;
+
+    // Runs drive inside the shown dialog and checks that it is still open and unchanged after.
+    void InDialog(const std::function<void()> &drive)
+    {
+        bool stillOpen = false;
+        QString title;
+        WhenShown(Form2, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(Form2));
+            title = Form2->Edit1->text();
+            drive();
+            stillOpen = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
+            QCOMPARE(Form2->Edit1->text(), title);
+            Form2->close();
+        });
+        Form1->Button1Click();
+        QVERIFY(stillOpen);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        app = new TApplication;
+        Application->Initialize();
+        Application->SetTitle(QStringLiteral("Tallimar"));
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Form1->show();
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "record");
+    }
+
+    void init() { recorder.urls.clear(); }
+
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void panelLayout()
+    {
+        QCOMPARE(Form2->Label3->parentWidget(), static_cast<QWidget *>(Form2->GroupBox2));
+        QVERIFY(!Form2->Label3->wordWrap());
+        QVERIFY(Form2->Label3->text().count('\n') >= 2);
+        QCOMPARE(Form2->Label5->text(), QStringLiteral("E-Mail:  tallimar@example.com"));
+        const std::tuple<TClickLabel *, QPoint> links[] = {
+            {Form2->Label4, {8, 88}}, {Form2->Label5, {8, 104}}, {Form2->Label6, {200, 88}}};
+        for (const auto &[label, place] : links) {
+            QCOMPARE(label->parentWidget(), static_cast<QWidget *>(Form2->GroupBox2));
+            QCOMPARE(label->pos(), place);
+            QVERIFY(label->font().underline());
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+            QVERIFY(label->autoFillBackground());
+            QCOMPARE(label->backgroundRole(), QPalette::Button);
+            QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!label->text().contains('\n'));
+        }
+        // The hand is over the three links and nowhere else in the panel.
+        for (QWidget *w : Form2->GroupBox2->findChildren<QWidget *>())
+            if (!qobject_cast<TClickLabel *>(w))
+                QVERIFY(w->cursor().shape() != Qt::PointingHandCursor);
+        QVERIFY(Form2->GroupBox2->cursor().shape() != Qt::PointingHandCursor);
+    }
+
+    void eachClickMakesOneRequestWithTheExactTarget()
+    {
+        InDialog([] {
+            QTest::mouseClick(Form2->Label4, Qt::LeftButton);
+            QTest::mouseClick(Form2->Label5, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseClick(Form2->Label6, Qt::LeftButton);
+            QTest::mouseClick(Form2->Label6, Qt::LeftButton);
+        });
+        QCOMPARE(recorder.urls, (QStringList{"http://www.example.org/tallimar",
+                                             "mailto:tallimar@example.com", "http://example.com/",
+                                             "http://example.com/"}));
+    }
+
+    void doubleClickMakesOneRequestAndAReleaseOutsideNone()
+    {
+        InDialog([] {
+            // A double click: press and release, then the second press arriving as a double click.
+            QTest::mouseClick(Form2->Label4, Qt::LeftButton);
+            QTest::mouseDClick(Form2->Label4, Qt::LeftButton);
+            QTest::mousePress(Form2->Label6, Qt::LeftButton);
+            QTest::mouseRelease(Form2->Label6, Qt::LeftButton, {},
+                                QPoint(Form2->Label6->width() + 20, 5));
+        });
+        QCOMPARE(recorder.urls, QStringList{"http://www.example.org/tallimar"});
+    }
+
+    void noKeyFollowsALink()
+    {
+        InDialog([] {
+            Form2->btnCloseCFG->setFocus();
+            for (int i = 0; i < 8; ++i) {
+                QWidget *w = QApplication::focusWidget();
+                QVERIFY(!qobject_cast<TClickLabel *>(w));
+                QTest::keyClick(w, Qt::Key_Tab);
+            }
+            for (TClickLabel *label : {Form2->Label4, Form2->Label5, Form2->Label6}) {
+                QTest::keyClick(label, Qt::Key_Space);
+                QTest::keyClick(label, Qt::Key_Return);
+            }
+        });
+        QVERIFY(recorder.urls.isEmpty());
+    }
+
+    void targetsUpTo79CharactersPassWhole()
+    {
+        const QString exact = "http://example.org/" + QString(79 - 19, 'a');
+        QCOMPARE(exact.size(), 79);
+        QVERIFY(OpenWithShell(exact, {}, {}, SW_SHOW) > 32);
+        QVERIFY(OpenWithShell(exact + "b", {}, {}, SW_SHOW) <= 32);
+        QVERIFY(OpenWithShell("http://example.org/", QString(80, 'p'), {}, SW_SHOW) <= 32);
+        QCOMPARE(recorder.urls, QStringList{exact});
+    }
+};
+
+QTEST_MAIN(AboutPanelTest)
+#include "AboutPanelTest.moc"
