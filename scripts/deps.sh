@@ -20,5 +20,5 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils weston qt6-wayland)

@@ -5,11 +5,18 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+int main(int /*argc*/, char *argv[])
 {
-    QApplication qtApplication(argc, argv);
+    // A native Wayland client where a compositor runs, X11 otherwise, unless the user chose.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+    // The program reads no command line: files dropped on the launcher and stray options (Qt's own
+    // "-platform" included) are ignored.
+    int programOnly = 1;
+    QApplication qtApplication(programOnly, argv);
     Q_INIT_RESOURCE(tallimar);
     QApplication::setApplicationVersion(QStringLiteral(TALLIMAR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tallimar"));
     TApplication application;
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Tallimar"));

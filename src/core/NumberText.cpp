@@ -44,7 +44,8 @@ RoundedDigits RoundTo15(double magnitude)
         while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
             digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
-            digits = "1";
+            digits.clear();
+            digits.push_back('1');
             ++exponent;
         } else {
             ++digits[static_cast<std::size_t>(i)];

@@ -84,5 +84,6 @@ void TApplication::ShowException(const std::exception &error)
     QMessageBox box(QMessageBox::Critical, title_,
                     QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    const TForm::TopmostPause pause;
     box.exec();
 }

@@ -30,15 +30,37 @@ void TForm::SetFormStyle(TFormStyle style)
     if (style == formStyle_)
         return;
     formStyle_ = style;
+    SetTopmost(style == fsStayOnTop);
+}
+
+void TForm::SetTopmost(bool topmost)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
+        return;
     // Changing the flags re-creates the native window hidden; bring it back where it was.
     const bool wasVisible = isVisible();
     const QPoint place = pos();
     restyling_ = true;
-    setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     move(place);
     if (wasVisible)
         show();
     restyling_ = false;
+}
+
+TForm::TopmostPause::TopmostPause()
+{
+    form_ = Application ? Application->MainForm() : nullptr;
+    if (form_ && form_->FormStyle() == fsStayOnTop)
+        form_->SetTopmost(false);
+    else
+        form_ = nullptr;
+}
+
+TForm::TopmostPause::~TopmostPause()
+{
+    if (form_ && form_->FormStyle() == fsStayOnTop)
+        form_->SetTopmost(true);
 }
 
 void TForm::SetModalResult(int result)
@@ -52,6 +74,7 @@ int TForm::ShowModal()
 {
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    const TopmostPause pause;
     QEventLoop loop;
     modalLoop_ = &loop;
     show();

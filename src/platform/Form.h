@@ -31,6 +31,20 @@ public:
     // form is closed (mrCancel). The timer and every other window keep being served meanwhile.
     int ShowModal();
 
+    // While a modal window of the program is up, a main window kept on top steps out of the topmost
+    // layer, so that the modal window is not hidden beneath it; it steps back in afterwards.
+    class TopmostPause
+    {
+    public:
+        TopmostPause();
+        ~TopmostPause();
+        TopmostPause(const TopmostPause &) = delete;
+        TopmostPause &operator=(const TopmostPause &) = delete;
+
+    private:
+        TForm *form_;
+    };
+
     // Runs a handler of this form inside the application's guard.
     void Guarded(const std::function<void()> &handler);
 
@@ -51,6 +65,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void SetTopmost(bool topmost);
+
     QString caption_;
     TFormStyle formStyle_ = fsNormal;
     int modalResult_ = mrNone;

@@ -5,6 +5,8 @@
 #include "Clock.h"
 #include "Countdown.h"
 
+#include "ModalDriver.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -149,6 +151,34 @@ private Q_SLOTS:
         QVERIFY(wasModal);
         QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isVisible());
+    }
+
+    void onTopStepsAsideWhileTheDialogOrAnErrorBoxIsUp()
+    {
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        bool topmostDuringDialog = true;
+        QTimer::singleShot(50, Form2, [&] {
+            topmostDuringDialog = Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            Form2->close();
+        });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(!topmostDuringDialog);
+        QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(Form1->isVisible());
+
+        bool topmostDuringBox = true;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget())
+                topmostDuringBox = Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
+        poll.start(5);
+        WithErrorBoxes([] { Application->Guard([] { throw std::runtime_error("x"); }); });
+        poll.stop();
+        QVERIFY(!topmostDuringBox);
+        QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(Form1->FormStyle(), fsStayOnTop);
+        QTest::mouseClick(Form1->Button3, Qt::LeftButton);
     }
 
     void closingTheMainWindowEndsTheProgramAlsoOnTop()

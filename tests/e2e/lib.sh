@@ -17,6 +17,15 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_app() {
+    # xvfb-run can hand over its display a moment before the server takes connections.
+    if [ -n "${DISPLAY:-}" ]; then
+        local tries=0
+        until xdpyinfo >/dev/null 2>&1; do
+            tries=$((tries + 1))
+            [ $tries -lt 100 ] || fail "the X display $DISPLAY does not answer"
+            sleep 0.05
+        done
+    fi
     "$BIN" "$@" >"$WORK/out.log" 2>&1 &
     APP_PID=$!
 }

@@ -9,4 +9,10 @@ sleep 1.3
 [ "$(title_of "$win")" = "Tallimar" ] || fail "title changed to '$(title_of "$win")' with no target"
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "235x58" ] || fail "client area is $geometry"
-echo "PASS: started with the title Tallimar"
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+
+# Launched with files dropped on it and stray options, it starts as usual.
+start_app "$WORK/dropped file.txt" --help -platform bogus -style nowhere
+win=$(window_matching '^Tallimar$')
+[ "$(title_of "$win")" = "Tallimar" ] || fail "with arguments, the title is '$(title_of "$win")'"
+echo "PASS: started with the title Tallimar, with and without arguments"
