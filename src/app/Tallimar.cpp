@@ -3,6 +3,8 @@
 
 #include "Application.h"
 
+#include "ProgramIcon.h"
+
 #include <QApplication>
 
 int main(int /*argc*/, char *argv[])
@@ -14,11 +16,10 @@ int main(int /*argc*/, char *argv[])
     // "-platform" included) are ignored.
     int programOnly = 1;
     QApplication qtApplication(programOnly, argv);
-    Q_INIT_RESOURCE(tallimar);
     QApplication::setApplicationVersion(QStringLiteral(TALLIMAR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tallimar"));
     TApplication application;
-    Application->Initialize();
+    Application->Initialize(ProgramIcon());
     Application->SetTitle(QStringLiteral("Tallimar"));
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);

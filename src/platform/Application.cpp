@@ -22,11 +22,11 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
-void TApplication::Initialize()
+void TApplication::Initialize(const QIcon &icon)
 {
+    QApplication::setWindowIcon(icon);
     // The main window ends the program by itself; hidden forms must not keep it alive or end it early.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallimar.xpm")));
     // The windows are laid out for the metrics of MS Sans Serif; Liberation Sans (Arial's metrics)
     // comes closest of the fonts a Linux desktop has, DejaVu Sans runs wider and clips captions.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

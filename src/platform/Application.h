@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -18,7 +19,8 @@ public:
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
-    void Initialize();
+    // Sets up the application; icon serves every window and the taskbar button.
+    void Initialize(const QIcon &icon = {});
 
     const QString &Title() const { return title_; }
     void SetTitle(const QString &title);

@@ -97,8 +97,6 @@ void TForm::Guarded(const std::function<void()> &handler)
 
 void TForm::Loaded()
 {
-    for (QLabel *label : findChildren<QLabel *>())
-        label->adjustSize();
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         const QVariant result = button->property("ModalResult");
         if (result.isValid())
@@ -109,6 +107,13 @@ void TForm::Loaded()
 
 void TForm::showEvent(QShowEvent *event)
 {
+    if (!labelsSized_) {
+        // Labels take the size of their text before they are first painted; measuring the text
+        // of a form that stays hidden would only slow the start.
+        labelsSized_ = true;
+        for (QLabel *label : findChildren<QLabel *>())
+            label->adjustSize();
+    }
     QWidget::showEvent(event);
     if (!restyling_ && !event->spontaneous())
         Q_EMIT Activate();

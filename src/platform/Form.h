@@ -55,9 +55,9 @@ Q_SIGNALS:
     void Activate();
 
 protected:
-    // Finishes a form whose description has been loaded: labels take the size of their text, and a
-    // button with the dynamic property "ModalResult" closes the form with that result when it is
-    // clicked, after its click handler, even when the handler fails.
+    // Finishes a form whose description has been loaded: a button with the dynamic property
+    // "ModalResult" closes the form with that result when it is clicked, after its click handler,
+    // even when the handler fails. Labels take the size of their text when the form is first shown.
     void Loaded();
 
     void showEvent(QShowEvent *event) override;
@@ -72,5 +72,6 @@ private:
     int modalResult_ = mrNone;
     bool inModalLoop_ = false;
     bool restyling_ = false;
+    bool labelsSized_ = false;
     class QEventLoop *modalLoop_ = nullptr;
 };

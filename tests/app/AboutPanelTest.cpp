@@ -2,6 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
+#include "ProgramIcon.h"
 #include "ClickLabel.h"
 #include "FmxUtils.h"
 
@@ -56,7 +57,7 @@ private Q_SLOTS:
     {
         qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
         app = new TApplication;
-        Application->Initialize();
+        Application->Initialize(ProgramIcon());
         Application->SetTitle(QStringLiteral("Tallimar"));
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);

@@ -2,6 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
+#include "ProgramIcon.h"
 #include "Clock.h"
 #include "DateEdit.h"
 #include "SpinEdit.h"
@@ -70,7 +71,7 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
         app = new TApplication;
-        Application->Initialize();
+        Application->Initialize(ProgramIcon());
         Application->SetTitle(QStringLiteral("Tallimar"));
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);

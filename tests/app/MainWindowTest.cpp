@@ -2,6 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
+#include "ProgramIcon.h"
 #include "Clock.h"
 #include "Countdown.h"
 
@@ -28,9 +29,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        Q_INIT_RESOURCE(tallimar);
         app = new TApplication;
-        Application->Initialize();
+        Application->Initialize(ProgramIcon());
         Application->SetTitle(QStringLiteral("Tallimar"));
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);

@@ -2,6 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
+#include "ProgramIcon.h"
 #include "Locale.h"
 
 #include "ModalDriver.h"
@@ -23,7 +24,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         app = new TApplication;
-        Application->Initialize();
+        Application->Initialize(ProgramIcon());
         Application->SetTitle(QStringLiteral("Tallimar"));
     }
 

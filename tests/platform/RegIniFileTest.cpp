@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -195,14 +195,27 @@ private Q_SLOTS:
 
     void twoCopiesSavingAtOnceKeepTheFileWholeAndTheLastSaveWins()
     {
-        QProcess a, b;
-        const QString self = QCoreApplication::applicationFilePath();
-        a.start(self, {"--saver", "1"});
-        b.start(self, {"--saver", "2"});
-        QVERIFY(a.waitForFinished(60000));
-        QVERIFY(b.waitForFinished(60000));
-        QCOMPARE(a.exitCode(), 0);
-        QCOMPARE(b.exitCode(), 0);
+        // Two processes, as two running copies of the program would be, each saving many times.
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = fork();
+            QVERIFY(copies[copy] >= 0);
+            if (copies[copy] == 0) {
+                int status = 0;
+                try {
+                    for (int i = 0; i < 40; ++i)
+                        SaveSettings(OpenRegIniFile, '.', copy + 1, "copy " + std::to_string(copy + 1));
+                } catch (...) {
+                    status = 1;
+                }
+                _exit(status);
+            }
+        }
+        for (pid_t copy : copies) {
+            int status = -1;
+            QCOMPARE(waitpid(copy, &status, 0), copy);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
         QSettings check(QSettings::NativeFormat, QSettings::UserScope, "Tallimar");
         QCOMPARE(check.status(), QSettings::NoError);
         const QString date = Read("date", "");
@@ -221,12 +234,6 @@ int main(int argc, char *argv[])
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
         return 2;
     QCoreApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--saver") {
-        const int copy = QByteArray(argv[2]).toInt();
-        for (int i = 0; i < 40; ++i)
-            SaveSettings(OpenRegIniFile, '.', copy, "copy " + std::to_string(copy));
-        return 0;
-    }
     RegIniFileTest test;
     return QTest::qExec(&test, argc, argv);
 }

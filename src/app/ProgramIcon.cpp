@@ -1,0 +1,10 @@
+#include "ProgramIcon.h"
+
+#include <QPixmap>
+
+#include "icons/tallimar.xpm"
+
+QIcon ProgramIcon()
+{
+    return QIcon(QPixmap(tallimar_xpm));
+}
