@@ -2,6 +2,8 @@
 
 #include "Clock.h"
 
+#include "Controls.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -202,17 +204,8 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return;
-    const QString text = event->text();
-    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typed) {
-        for (const QChar c : text) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-                QApplication::beep();
-                return;
-            }
-        }
-    }
+    if (RefuseTyped(event, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 

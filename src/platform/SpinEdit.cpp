@@ -1,5 +1,7 @@
 #include "SpinEdit.h"
 
+#include "Controls.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,20 +81,12 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    const QString text = event->text();
-    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typed) {
-        for (const QChar c : text) {
-            if (!c.isDigit() || c.unicode() > '9') {
-                if (c != QLatin1Char('+') && c != QLatin1Char('-')) {
-                    QApplication::beep();
-                    event->accept();
-                    return;
-                }
-            }
-        }
-    }
+    const auto wholeNumberCharacter = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+               c == QLatin1Char('-');
+    };
+    if (RefuseTyped(event, wholeNumberCharacter))
+        return;
     QAbstractSpinBox::keyPressEvent(event);
 }
 

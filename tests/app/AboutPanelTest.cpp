@@ -2,7 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
-#include "ProgramIcon.h"
+#include "ProgramFixture.h"
 #include "ClickLabel.h"
 #include "FmxUtils.h"
 
@@ -31,7 +31,6 @@ class AboutPanelTest : public QObject
 {
     Q_OBJECT
 
-    TApplication *app = nullptr;
     QTemporaryDir home;
     Recorder recorder;
 
@@ -55,12 +54,7 @@ class AboutPanelTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        app = new TApplication;
-        Application->Initialize(ProgramIcon());
-        Application->SetTitle(QStringLiteral("Tallimar"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
+        StartProgram(home.path());
         Form1->show();
         for (const char *scheme : {"http", "https", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "record");

@@ -2,7 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
-#include "ProgramIcon.h"
+#include "ProgramFixture.h"
 #include "Clock.h"
 #include "DateEdit.h"
 #include "SpinEdit.h"
@@ -24,7 +24,6 @@ class ConfigureDialogTest : public QObject
 {
     Q_OBJECT
 
-    TApplication *app = nullptr;
     QTemporaryDir home;
     bool us = false;
 
@@ -68,13 +67,7 @@ class ConfigureDialogTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-        app = new TApplication;
-        Application->Initialize(ProgramIcon());
-        Application->SetTitle(QStringLiteral("Tallimar"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
+        StartProgram(home.path());
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         us = !Form2->DateEdit1->Format().fourDigitYear;

@@ -2,7 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
-#include "ProgramIcon.h"
+#include "ProgramFixture.h"
 #include "Clock.h"
 #include "Countdown.h"
 
@@ -16,7 +16,6 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
-    TApplication *app = nullptr;
     QTemporaryDir config;
 
     QStringList Row() const
@@ -28,12 +27,7 @@ class MainWindowTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        app = new TApplication;
-        Application->Initialize(ProgramIcon());
-        Application->SetTitle(QStringLiteral("Tallimar"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
+        StartProgram(config.path());
     }
 
     void startsWithThePromptAndTheProgramTitle()

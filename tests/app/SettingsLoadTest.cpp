@@ -2,7 +2,7 @@
 #include "TallimarUnit2.h"
 
 #include "Application.h"
-#include "ProgramIcon.h"
+#include "ProgramFixture.h"
 #include "Locale.h"
 
 #include "ModalDriver.h"
@@ -18,14 +18,13 @@ class SettingsLoadTest : public QObject
 {
     Q_OBJECT
 
-    TApplication *app = nullptr;
+    std::unique_ptr<QTemporaryDir> settingsHome;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        app = new TApplication;
-        Application->Initialize(ProgramIcon());
-        Application->SetTitle(QStringLiteral("Tallimar"));
+        settingsHome.reset(new QTemporaryDir);
+        StartProgram(settingsHome->path(), false);
     }
 
     void load_data()
