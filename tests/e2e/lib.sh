@@ -28,6 +28,14 @@ start_app() {
     fi
     "$BIN" "$@" >"$WORK/out.log" 2>&1 &
     APP_PID=$!
+    # Xvfb now and then refuses a connection right after another client went away; that start is
+    # not the program's doing, so it is made once more.
+    sleep 0.3
+    if ! kill -0 "$APP_PID" 2>/dev/null && grep -q 'could not connect to display' "$WORK/out.log"; then
+        sleep 0.5
+        "$BIN" "$@" >"$WORK/out.log" 2>&1 &
+        APP_PID=$!
+    fi
 }
 
 # The id of the first visible window of the program whose title matches the pattern.
