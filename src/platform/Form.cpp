@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
-#include <QPointer>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
 
@@ -80,11 +79,9 @@ int TForm::ShowModal()
     show();
     raise();
     activateWindow();
-    QPointer<TForm> self(this);
-    if (modalResult_ == mrNone && isVisible())
+    // A result set while showing (before the loop runs) would quit a loop not yet started.
+    if (modalResult_ == mrNone)
         loop.exec(QEventLoop::DialogExec);
-    if (!self)
-        return mrCancel;
     modalLoop_ = nullptr;
     hide();
     return modalResult_;

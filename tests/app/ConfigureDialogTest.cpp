@@ -10,6 +10,7 @@
 #include "ModalDriver.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +236,34 @@ private Q_SLOTS:
             Form2->close();
         });
         QCOMPARE(title, QStringLiteral("Not applied"));
+    }
+
+    void anEmptyTitleIsStoredAndBecomesAnEmptyCaption()
+    {
+        ResetTarget(0, QStringLiteral("Before"));
+        RunDialog([&] {
+            Form2->Edit1->setFocus();
+            Form2->Edit1->selectAll();
+            QTest::keyClick(Form2->Edit1, Qt::Key_Backspace);
+            QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
+        });
+        QCOMPARE(Form1->Caption(), QString());
+        QCOMPARE(Stored("title"), QString());
+        QCOMPARE(Form1->windowTitle(), Application->Title());
+    }
+
+    void pastedTextPassesTheSpinBoxUnfiltered()
+    {
+        RunDialog([&] {
+            QApplication::clipboard()->setText(QStringLiteral("1x2"));
+            Form2->spMin->setFocus();
+            Form2->spMin->SetText(QString());
+            QTest::keyClick(Form2->spMin, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(Form2->spMin->Text(), QStringLiteral("1x2"));
+            QCOMPARE(Form2->spMin->Value(), 0);
+            Form2->spMin->SetValue(0);
+            Form2->close();
+        });
     }
 
     void escNeverClosesAndEnterInABoxDoesNothing()
