@@ -14,7 +14,6 @@
 #include "SpinEdit.h"
 
 #include <QDate>
-#include <QLocale>
 
 TForm2 *Form2 = nullptr;
 
@@ -72,11 +71,7 @@ void TForm2::FormActivate()
         Edit1->setText(Form1->Caption());
         CivilDate date{};
         if (DatePart(target, date)) {
-            const QDate day(date.year, date.month, date.day);
-            if (DateEdit1->Format().monthAsWord)
-                DateEdit1->SetDate(day);
-            else
-                DateEdit1->SetShortDateText(QLocale::system().toString(day, QLocale::ShortFormat));
+            DateEdit1->ShowDate(QDate(date.year, date.month, date.day));
         } else {
             DateEdit1->clear();
         }

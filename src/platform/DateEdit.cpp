@@ -20,18 +20,11 @@ namespace {
 
 constexpr int ButtonWidth = 20;
 
-int PresentYear()
+CivilDate Today()
 {
     CivilDate today{};
     DatePart(Now(), today);
-    return today.year;
-}
-
-QDate Today()
-{
-    CivilDate today{};
-    DatePart(Now(), today);
-    return QDate(today.year, today.month, today.day);
+    return today;
 }
 
 } // namespace
@@ -149,11 +142,16 @@ TDateEdit::TDateEdit(QWidget *parent)
 
 std::int32_t TDateEdit::Date() const
 {
-    return ReadBoxDate(format_, displayText().toStdString(), PresentYear());
+    return ReadBoxDate(format_, displayText().toStdString(), Today().year);
 }
 
-void TDateEdit::SetShortDateText(const QString &text)
+void TDateEdit::ShowDate(const QDate &date)
 {
+    if (format_.monthAsWord) {
+        SetDate(date);
+        return;
+    }
+    const QString text = QLocale::system().toString(date, QLocale::ShortFormat);
     setText(QString::fromStdString(FitToFields(format_, text.toStdString())));
 }
 
@@ -172,12 +170,8 @@ void TDateEdit::DropDown()
         });
     }
     const std::int32_t serial = Date();
-    QDate date = Today();
-    if (serial != 0) {
-        const CivilDate civil = SerialToDate(serial);
-        date = QDate(civil.year, civil.month, civil.day);
-    }
-    popup_->SetDate(date);
+    const CivilDate shown = serial != 0 ? SerialToDate(serial) : Today();
+    popup_->SetDate(QDate(shown.year, shown.month, shown.day));
     popup_->adjustSize();
 
     // Under the box, or above it when there is no room below on its screen.

@@ -52,8 +52,9 @@ public:
 
     // The day serial of the box's date; 0 when the box is blank or its date is partial or invalid.
     std::int32_t Date() const;
-    // Puts a date written in the short date format into the fields, right-aligned with blanks.
-    void SetShortDateText(const QString &text);
+    // Puts a date in as the user's short date format writes it, each part right-aligned in its
+    // field with blanks; with leading zeros where that format names the month.
+    void ShowDate(const QDate &date);
     // Puts a date in with leading zeros, as the calendar does.
     void SetDate(const QDate &date);
 

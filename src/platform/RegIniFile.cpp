@@ -31,11 +31,6 @@ TRegIniFile::TRegIniFile(const std::string &key)
     application_ = path.section(QLatin1Char('\\'), -1);
 }
 
-QString TRegIniFile::FileName() const
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, application_).fileName();
-}
-
 std::string TRegIniFile::ReadString(const std::string &section, const std::string &ident,
                                     const std::string &defaultValue)
 {

@@ -17,8 +17,6 @@ public:
     void WriteString(const std::string &section, const std::string &ident,
                      const std::string &value) override;
 
-    QString FileName() const;
-
 private:
     QString application_;
 };

@@ -12,8 +12,6 @@
 
 TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
-    setKeyboardTracking(false);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QStringLiteral("0"));
 }
 
@@ -68,7 +66,6 @@ QValidator::State TRxSpinEdit::validate(QString &, int &) const
     return QValidator::Acceptable;
 }
 
-void TRxSpinEdit::fixup(QString &) const {}
 
 void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
 {

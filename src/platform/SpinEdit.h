@@ -29,7 +29,6 @@ public:
 
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;
-    void fixup(QString &input) const override;
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }

@@ -12,15 +12,9 @@ void TTimer::SetInterval(int milliseconds)
     Update();
 }
 
-void TTimer::SetEnabled(bool enabled)
-{
-    enabled_ = enabled;
-    Update();
-}
-
 void TTimer::Update()
 {
-    if (enabled_ && hasHandler_ && timer_.interval() > 0)
+    if (hasHandler_ && timer_.interval() > 0)
         timer_.start();
     else
         timer_.stop();

@@ -15,8 +15,6 @@ public:
 
     int Interval() const { return timer_.interval(); }
     void SetInterval(int milliseconds);
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
 
     template <class Receiver> void OnTimer(Receiver *receiver, void (Receiver::*handler)())
     {
@@ -33,7 +31,6 @@ private:
     void Update();
 
     QTimer timer_;
-    bool enabled_ = true;
     bool hasHandler_ = false;
     bool ticking_ = false;
 };
