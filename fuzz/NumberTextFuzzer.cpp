@@ -1,8 +1,8 @@
 // libFuzzer target for the number text: the reader must accept or reject any text cleanly, and
 // whatever value it gives must survive write, read, write unchanged. The first eight bytes also
 // serve as a double for the writer's round trip.
-#include "Errors.h"
-#include "NumberText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

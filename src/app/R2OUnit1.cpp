@@ -1,15 +1,15 @@
-#include "R2OUnit1.h"
+#include "app/R2OUnit1.h"
 
-#include "TallimarUnit2.h"
+#include "app/TallimarUnit2.h"
 #include "ui_R2OUnit1.h"
 
-#include "Application.h"
-#include "Clock.h"
-#include "Controls.h"
-#include "Countdown.h"
-#include "Locale.h"
-#include "RegIniFile.h"
-#include "SettingsStore.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "core/Countdown.h"
+#include "platform/Locale.h"
+#include "platform/RegIniFile.h"
+#include "core/SettingsStore.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -39,6 +39,9 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
 
     Timer1 = new TTimer(this);
     Timer1->SetInterval(1000);
+    // Each tick lands just after the moment the shown second changes, so the count is never a
+    // second behind; without a target, once a second.
+    Timer1->SetSchedule([this] { return NextTickDelay(TargetDate, Now()); });
     Timer1->OnTimer(this, &TForm1::Timer1Timer);
 }
 

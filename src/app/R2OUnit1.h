@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DateTime.h"
-#include "Form.h"
-#include "Timer.h"
+#include "core/DateTime.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
 
 #include <memory>
 

@@ -1,17 +1,17 @@
-#include "TallimarUnit2.h"
+#include "app/TallimarUnit2.h"
 
-#include "R2OUnit1.h"
+#include "app/R2OUnit1.h"
 #include "ui_TallimarUnit2.h"
 
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "DateEdit.h"
-#include "DateTime.h"
-#include "FmxUtils.h"
-#include "Locale.h"
-#include "RegIniFile.h"
-#include "SettingsStore.h"
-#include "SpinEdit.h"
+#include "platform/ClickLabel.h"
+#include "platform/Controls.h"
+#include "platform/DateEdit.h"
+#include "core/DateTime.h"
+#include "platform/FmxUtils.h"
+#include "platform/Locale.h"
+#include "platform/RegIniFile.h"
+#include "core/SettingsStore.h"
+#include "platform/SpinEdit.h"
 
 #include <QDate>
 

@@ -1,6 +1,7 @@
-#include "Countdown.h"
+#include "core/Countdown.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,6 +33,21 @@ std::optional<CountdownFigures> SplitCountdown(TDateTime target, TDateTime now)
     const std::int32_t minutes = s / 60 - hours * 60;
     const std::int32_t seconds = s - minutes * 60 - hours * 3600;
     return CountdownFigures{days, hours, minutes, seconds};
+}
+
+int NextTickDelay(TDateTime target, TDateTime now, int marginMs)
+{
+    constexpr int Longest = 1000;
+    if (target == 0)
+        return Longest;
+    const double left = (target - now) * 86400.0; // seconds
+    if (!std::isfinite(left) || std::fabs(left) > 1e12)
+        return Longest;
+    // The rounded seconds change when the time left falls below the next half second under it.
+    const double boundary = std::ceil(left - 0.5) - 0.5;
+    const double wait = left - boundary; // in (0, 1]
+    const double milliseconds = std::ceil(wait * 1000.0) + marginMs;
+    return milliseconds >= Longest ? Longest : std::max(1, static_cast<int>(milliseconds));
 }
 
 std::string IntToStr(std::int64_t value)

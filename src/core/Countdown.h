@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTime.h"
+#include "core/DateTime.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,11 @@ struct CountdownFigures
 // 2 days 23:59:59.7 gives 2, 24, 0, 0. A distance of 2^31 days or more pins the days at
 // +-2147483647; the smaller figures still come from the true fraction of a day.
 std::optional<CountdownFigures> SplitCountdown(TDateTime target, TDateTime now);
+
+// Milliseconds from now until the shown figures next change, that is until the time left, rounded
+// to whole seconds, moves on (a half-second boundary of the time left), plus marginMs so that the
+// clock has surely passed it; never more than 1000. With no target (or no finite distance), 1000.
+int NextTickDelay(TDateTime target, TDateTime now, int marginMs = 15);
 
 // "3 Days 4:5:6"
 std::string CountdownTitle(const CountdownFigures &figures);

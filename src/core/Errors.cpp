@@ -1,4 +1,4 @@
-#include "Errors.h"
+#include "core/Errors.h"
 
 std::string FormatMessage(const std::string &pattern, const std::string &argument)
 {

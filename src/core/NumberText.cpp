@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include "core/NumberText.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,7 +59,7 @@ RoundedDigits RoundTo15(double magnitude)
 [[noreturn]] void Reject(std::string_view text)
 {
     throw EConvertError(
-        FormatMessage("'%s' is not a valid floating point value", std::string(text)));
+        FormatMessage(NotAValidFloatingPointValue, std::string(text)));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 void LoadSettings(const SettingsOpener &open, char decimalSeparator,
                   const std::function<void(const std::string &)> &setCaption, TDateTime &target)
@@ -21,4 +21,5 @@ void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime t
     const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
     ini->WriteString(SettingsSection, "date", FloatToStr(target, decimalSeparator));
     ini->WriteString(SettingsSection, "title", title);
+    ini->UpdateFile();
 }

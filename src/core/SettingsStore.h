@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTime.h"
+#include "core/DateTime.h"
 
 #include <functional>
 #include <memory>
@@ -15,12 +15,16 @@ public:
     // ERegistryException for a value that is present but cannot be read or is not text.
     virtual std::string ReadString(const std::string &section, const std::string &ident,
                                    const std::string &defaultValue) = 0;
-    // Sets the value, durably, replacing any earlier one. Throws ERegistryException.
+    // Sets the value, replacing any earlier one, to be kept by UpdateFile. Throws
+    // ERegistryException ("Failed to create key %s" when the section cannot be made).
     virtual void WriteString(const std::string &section, const std::string &ident,
                              const std::string &value) = 0;
+    // Keeps every value written since the store was opened, all of them or none, durably. Throws
+    // ERegistryException "Failed to set data for '%s'" naming the first value not kept.
+    virtual void UpdateFile() = 0;
 };
 
-// Opens the store on a settings key such as "Software\\Tallimar", creating the key when absent.
+// Opens the store on a settings key such as "Software\\Tallimar". Opening writes nothing.
 using SettingsOpener = std::function<std::unique_ptr<TCustomIniFile>(const std::string &key)>;
 
 inline constexpr const char *SettingsKey = "Software\\Tallimar";
@@ -32,6 +36,7 @@ inline constexpr const char *SettingsSection = "data";
 void LoadSettings(const SettingsOpener &open, char decimalSeparator,
                   const std::function<void(const std::string &)> &setCaption, TDateTime &target);
 
-// Writes the target's number text, then the title. What was written before a failure stays.
+// Writes the target's number text, then the title, and keeps both in one step: after a failure the
+// store holds the earlier pair whole.
 void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime target,
                   const std::string &title);

@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <QApplication>
 #include <QFont>
@@ -86,4 +86,16 @@ void TApplication::ShowException(const std::exception &error)
     box.setWindowModality(Qt::ApplicationModal);
     const TForm::TopmostPause pause;
     box.exec();
+}
+
+const char *PreferredPlatform(const QByteArray &chosen, const QByteArray &display,
+                              const QByteArray &waylandDisplay)
+{
+    if (!chosen.isEmpty())
+        return nullptr;
+    if (!display.isEmpty())
+        return "xcb;wayland";
+    if (!waylandDisplay.isEmpty())
+        return "wayland;xcb";
+    return nullptr;
 }

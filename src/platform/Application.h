@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -54,3 +55,10 @@ private:
 };
 
 extern TApplication *Application;
+
+// The Qt platform to ask for, from QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they are set, or
+// nullptr to leave Qt's own choice. "T" needs X11: Wayland gives a client no way to stay on top,
+// while GNOME's and KDE's XWayland honour it. So an X server that is there is preferred (with
+// Wayland as the fallback), a compositor alone gives native Wayland, and the user's choice wins.
+const char *PreferredPlatform(const QByteArray &chosen, const QByteArray &display,
+                              const QByteArray &waylandDisplay);

@@ -1,4 +1,4 @@
-#include "ClickLabel.h"
+#include "platform/ClickLabel.h"
 
 #include <QMouseEvent>
 
@@ -16,4 +16,13 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         Q_EMIT Click();
+}
+
+void TClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A real double click arrives as press, release, press, double click, release. The second
+    // press belongs to the double click, for which a link has no action, so its release is no
+    // click. (QWidget's default would treat the double click as one more press.)
+    pressed_ = false;
+    event->accept();
 }

@@ -1,8 +1,8 @@
-#include "DateEdit.h"
+#include "platform/DateEdit.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -63,7 +63,7 @@ TPopupCalendar::TPopupCalendar(QWidget *parent) : QFrame(parent, Qt::Popup)
     calendar_ = new QCalendarWidget(this);
     calendar_->setNavigationBarVisible(false);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar_->setLocale(QLocale::system());
+    calendar_->setLocale(QLocale());
     calendar_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &TPopupCalendar::Chosen);
@@ -87,7 +87,7 @@ QString TPopupCalendar::Title() const
 void TPopupCalendar::UpdateTitle()
 {
     const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
-    title_->setText(QLocale::system().toString(first, QStringLiteral("MMMM, yyyy")));
+    title_->setText(QLocale().toString(first, QStringLiteral("MMMM, yyyy")));
 }
 
 void TPopupCalendar::Turn(int months)
@@ -113,7 +113,7 @@ void TPopupCalendar::keyPressEvent(QKeyEvent *event)
 
 TDateEdit::TDateEdit(QWidget *parent)
     : QLineEdit(parent),
-      format_(DateBoxFormatFrom(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString()))
+      format_(DateBoxFormatFrom(QLocale().dateFormat(QLocale::ShortFormat).toStdString()))
 {
     QString mask;
     for (const char c : FieldWidths(format_)) {
@@ -151,7 +151,9 @@ void TDateEdit::ShowDate(const QDate &date)
         SetDate(date);
         return;
     }
-    const QString text = QLocale::system().toString(date, QLocale::ShortFormat);
+    // Written in the short date format but with the digits 0 to 9, which the box's fields take and
+    // read back, whatever digits the locale itself writes dates in (Arabic, Bengali, Burmese, ...).
+    const QString text = QLocale::c().toString(date, QLocale().dateFormat(QLocale::ShortFormat));
     setText(QString::fromStdString(FitToFields(format_, text.toStdString())));
 }
 

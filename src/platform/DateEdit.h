@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateText.h"
+#include "core/DateText.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "FmxUtils.h"
+#include "platform/FmxUtils.h"
 
 #include <QDesktopServices>
 #include <QUrl>

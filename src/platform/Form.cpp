@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "Application.h"
-#include "Locale.h"
+#include "platform/Application.h"
+#include "platform/Locale.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Locale.h"
+#include "platform/Locale.h"
 
 #include <QLocale>
 
@@ -6,7 +6,7 @@ namespace {
 
 char ReadDecimalSeparator()
 {
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = QLocale().decimalPoint();
     if (point.isEmpty() || point.at(0).unicode() > 0x7f)
         return '.';
     return static_cast<char>(point.at(0).unicode());

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
+#include <QList>
 #include <QString>
 
 // The per-user settings object: one key of the store, sections as groups, text values. On Linux the
-// key "Software\\Tallimar" is the file $XDG_CONFIG_HOME/Tallimar.conf, written through a lock file
-// and an atomic rename, every write made durable before the call returns.
+// key "Software\\Tallimar" is the file Tallimar.conf in the user's configuration folder, in the
+// INI format of QSettings. It is read only when it is a regular file of at most 1 MiB; a save
+// replaces the whole file in one step (a new file written, flushed and synced, then renamed over
+// the old one), so the file always holds one save's values whole, and a failed save leaves it
+// byte for byte as it was.
 class TRegIniFile : public TCustomIniFile
 {
 public:
@@ -16,10 +20,27 @@ public:
                            const std::string &defaultValue) override;
     void WriteString(const std::string &section, const std::string &ident,
                      const std::string &value) override;
+    void UpdateFile() override;
+
+    const QString &FileName() const { return fileName_; }
 
 private:
-    QString application_;
+    struct Pending
+    {
+        QString section, ident, value;
+    };
+
+    QString fileName_;
+    QList<Pending> pending_;
 };
+
+// The store file of an application: $XDG_CONFIG_HOME/<application>.conf, or ~/.config when
+// XDG_CONFIG_HOME is unset, empty or relative (as the XDG base directory rules say). Only the
+// user's own file: no system-wide fallbacks.
+QString StoreFileName(const QString &application);
+
+// The largest store file that is read; a file of this program holds a few hundred bytes.
+inline constexpr qint64 LargestStoreFile = 1 << 20;
 
 // Opens the settings object on a key, for the store's load and save.
 std::unique_ptr<TCustomIniFile> OpenRegIniFile(const std::string &key);

@@ -1,6 +1,6 @@
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
 
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,7 +56,12 @@ void TRxSpinEdit::SetText(const QString &text)
 
 void TRxSpinEdit::stepBy(int steps)
 {
-    SetValue(Value() + steps);
+    // A pasted number may already be the largest of its sign: the step saturates, then is limited.
+    std::int64_t stepped = 0;
+    if (__builtin_add_overflow(Value(), static_cast<std::int64_t>(steps), &stepped))
+        stepped = steps > 0 ? std::numeric_limits<std::int64_t>::max()
+                            : std::numeric_limits<std::int64_t>::min();
+    SetValue(stepped);
     selectAll();
 }
 

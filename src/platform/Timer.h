@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 // A window timer: ticks on the user-interface thread; a tick that falls due while its handler is
 // still running (in a nested message loop, say) is dropped rather than run inside it, and ticks
-// missed while the thread was busy arrive as one.
+// missed while the thread was busy arrive as one. Each tick is armed anew, one shot at a time:
+// after the interval, or after the delay that a schedule gives at that moment.
 class TTimer : public QObject
 {
     Q_OBJECT
@@ -13,24 +16,32 @@ class TTimer : public QObject
 public:
     explicit TTimer(QObject *parent = nullptr);
 
-    int Interval() const { return timer_.interval(); }
     void SetInterval(int milliseconds);
+    // Gives the delay to each next tick, asked when the tick is armed; the interval when unset.
+    void SetSchedule(std::function<int()> schedule);
 
     template <class Receiver> void OnTimer(Receiver *receiver, void (Receiver::*handler)())
     {
         connect(this, &TTimer::Timer, receiver, handler);
         hasHandler_ = true;
-        Update();
+        Arm();
     }
+
+    // Arms the next tick from this moment, as after a tick.
+    void Arm();
+    // The delay the pending tick was armed with; 0 when none is pending.
+    int ArmedDelay() const { return timer_.isActive() ? armedDelay_ : 0; }
 
 Q_SIGNALS:
     void Timer();
 
 private:
     void Tick();
-    void Update();
 
     QTimer timer_;
+    std::function<int()> schedule_;
+    int interval_ = 1000;
+    int armedDelay_ = 0;
     bool hasHandler_ = false;
     bool ticking_ = false;
 };

@@ -1,10 +1,10 @@
-#include "R2OUnit1.h"
-#include "TallimarUnit2.h"
+#include "app/R2OUnit1.h"
+#include "app/TallimarUnit2.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 #include "ProgramFixture.h"
-#include "ClickLabel.h"
-#include "FmxUtils.h"
+#include "platform/ClickLabel.h"
+#include "platform/FmxUtils.h"
 
 #include "ModalDriver.h"
 
@@ -54,7 +54,7 @@ class AboutPanelTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        StartProgram(home.path());
+        StartProgramIn(home.path());
         Form1->show();
         for (const char *scheme : {"http", "https", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "record");

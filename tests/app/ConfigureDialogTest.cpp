@@ -1,11 +1,12 @@
-#include "R2OUnit1.h"
-#include "TallimarUnit2.h"
+#include "app/R2OUnit1.h"
+#include "app/TallimarUnit2.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 #include "ProgramFixture.h"
-#include "Clock.h"
-#include "DateEdit.h"
-#include "SpinEdit.h"
+#include "platform/Clock.h"
+#include "platform/DateEdit.h"
+#include "platform/RegIniFile.h"
+#include "platform/SpinEdit.h"
 
 #include "ModalDriver.h"
 
@@ -43,7 +44,7 @@ class ConfigureDialogTest : public QObject
 
     QString Stored(const char *ident)
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallimar");
+        QSettings settings(StoreFileName(QStringLiteral("Tallimar")), QSettings::IniFormat);
         return settings.value(QStringLiteral("data/") + ident, QStringLiteral("(absent)")).toString();
     }
 
@@ -68,7 +69,7 @@ class ConfigureDialogTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        StartProgram(home.path());
+        StartProgramIn(home.path());
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         us = !Form2->DateEdit1->Format().fourDigitYear;
@@ -441,7 +442,7 @@ private Q_SLOTS:
     void aFailedSaveShowsTheErrorBoxAndTheDialogStillCloses()
     {
         ResetTarget(0, QStringLiteral("Before"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null/nowhere");
+        qputenv("XDG_CONFIG_HOME", "/dev/null/nowhere");
         SeenBox box;
         box = WithErrorBoxes([&] {
             RunDialog([&] {
@@ -453,7 +454,7 @@ private Q_SLOTS:
                 Form2->btnCloseCFG->click();
             });
         });
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
         QCOMPARE(box.text, QStringLiteral("Failed to create key data."));
         QVERIFY(!Form2->isVisible());
         QCOMPARE(Form1->TargetDate, 0.5);
@@ -464,7 +465,7 @@ private:
     static QString FloatToStrText(double value);
 };
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 QString ConfigureDialogTest::FloatToStrText(double value)
 {
     return QString::fromStdString(FloatToStr(value, '.'));

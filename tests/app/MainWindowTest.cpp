@@ -1,10 +1,10 @@
-#include "R2OUnit1.h"
-#include "TallimarUnit2.h"
+#include "app/R2OUnit1.h"
+#include "app/TallimarUnit2.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 #include "ProgramFixture.h"
-#include "Clock.h"
-#include "Countdown.h"
+#include "platform/Clock.h"
+#include "core/Countdown.h"
 
 #include "ModalDriver.h"
 
@@ -27,7 +27,7 @@ class MainWindowTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        StartProgram(config.path());
+        StartProgramIn(config.path());
     }
 
     void startsWithThePromptAndTheProgramTitle()

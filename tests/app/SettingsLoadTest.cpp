@@ -1,9 +1,9 @@
-#include "R2OUnit1.h"
-#include "TallimarUnit2.h"
+#include "app/R2OUnit1.h"
+#include "app/TallimarUnit2.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 #include "ProgramFixture.h"
-#include "Locale.h"
+#include "platform/Locale.h"
 
 #include "ModalDriver.h"
 
@@ -24,7 +24,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         settingsHome.reset(new QTemporaryDir);
-        StartProgram(settingsHome->path(), false);
+        StartProgramIn(settingsHome->path(), false);
     }
 
     void load_data()
@@ -81,7 +81,6 @@ private Q_SLOTS:
 
         QTemporaryDir home;
         qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
         const QString file = home.path() + "/Tallimar.conf";
         if (contents != "(absent)") {
             QFile out(file);

@@ -1,4 +1,4 @@
-#include "Countdown.h"
+#include "core/Countdown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "NumberText.h"
+#include "core/NumberText.h"
 
-#include "DateTime.h"
-#include "Errors.h"
+#include "core/DateTime.h"
+#include "core/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,7 @@ struct MemoryStore
     int live = 0;
     bool cannotCreateSection = false;
     std::string cannotSet; // the value name whose write fails
+    bool commitFails = false;
 
     class Ini : public TCustomIniFile
     {
@@ -40,25 +42,40 @@ struct MemoryStore
             if (v == s->second.end())
                 return defaultValue;
             if (!v->second.readable)
-                throw ERegistryException(FormatMessage("Failed to get data for '%s'", ident));
+                throw ERegistryException(FormatMessage(FailedToGetData, ident));
             if (!v->second.isText)
-                throw ERegistryException(FormatMessage("Invalid data type for '%s'", ident));
+                throw ERegistryException(FormatMessage(InvalidDataType, ident));
             return v->second.text;
         }
 
         void WriteString(const std::string &section, const std::string &ident,
                          const std::string &value) override
         {
-            if (store_.cannotCreateSection && !store_.sections.count(section))
-                throw ERegistryException(FormatMessage("Failed to create key %s", section));
-            auto &values = store_.sections[section];
+            if (store_.cannotCreateSection)
+                throw ERegistryException(FormatMessage(FailedToCreateKey, section));
             if (store_.cannotSet == ident)
-                throw ERegistryException(FormatMessage("Failed to set data for '%s'", ident));
-            values[ident] = Value{value};
+                throw ERegistryException(FormatMessage(FailedToSetData, ident));
+            staged_.push_back({section, ident, value});
+        }
+
+        void UpdateFile() override
+        {
+            if (staged_.empty())
+                return;
+            if (store_.commitFails)
+                throw ERegistryException(FormatMessage(FailedToSetData, staged_.front().ident));
+            for (const Staged &s : staged_)
+                store_.sections[s.section][s.ident] = Value{s.value};
+            staged_.clear();
         }
 
     private:
+        struct Staged
+        {
+            std::string section, ident, value;
+        };
         MemoryStore &store_;
+        std::vector<Staged> staged_; // kept only by UpdateFile, all together
     };
 
     SettingsOpener Opener()
@@ -150,6 +167,7 @@ struct SaveCase
     const char *name;
     bool cannotCreateSection;
     const char *cannotSet;
+    bool commitFails;
     const char *date, *title; // what the store holds afterwards
     const char *error;
 };
@@ -169,6 +187,9 @@ TEST_P(SaveTable, StepsAndFailures)
     MemoryStore store;
     store.cannotCreateSection = c.cannotCreateSection;
     store.cannotSet = c.cannotSet;
+    store.commitFails = c.commitFails;
+    store.sections["data"]["date"] = V{"1"};
+    store.sections["data"]["title"] = V{"Old"};
     std::string error;
     try {
         SaveSettings(store.Opener(), ',', 36526.5, "New title");
@@ -186,11 +207,13 @@ TEST_P(SaveTable, StepsAndFailures)
     EXPECT_EQ(store.live, 0);
 }
 
+// Both values are kept in one step, so a failure at any step keeps the earlier pair whole.
 const SaveCase SaveCases[] = {
-    {"Saved", false, "", "36526,5", "New title", ""},
-    {"SectionCannotBeCreated", true, "", "(absent)", "(absent)", "Failed to create key data"},
-    {"DateCannotBeSet", false, "date", "(absent)", "(absent)", "Failed to set data for 'date'"},
-    {"TitleCannotBeSet", false, "title", "36526,5", "(absent)", "Failed to set data for 'title'"},
+    {"Saved", false, "", false, "36526,5", "New title", ""},
+    {"SectionCannotBeCreated", true, "", false, "1", "Old", "Failed to create key data"},
+    {"DateCannotBeSet", false, "date", false, "1", "Old", "Failed to set data for 'date'"},
+    {"TitleCannotBeSet", false, "title", false, "1", "Old", "Failed to set data for 'title'"},
+    {"CommitFails", false, "", true, "1", "Old", "Failed to set data for 'date'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, SaveTable, ::testing::ValuesIn(SaveCases),

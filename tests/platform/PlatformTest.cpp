@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "Form.h"
-#include "Timer.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
 
 #include "ModalDriver.h"
 

@@ -1,15 +1,19 @@
-#include "RegIniFile.h"
+#include "platform/RegIniFile.h"
 
-#include "Errors.h"
-#include "SettingsStore.h"
+#include "core/Errors.h"
+#include "core/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QSize>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,18 +32,19 @@ QString Read(const char *ident, const char *defaultValue)
 QString Write(const char *ident, const QString &value)
 {
     try {
-        TRegIniFile("Software\\Tallimar").WriteString("data", ident, value.toStdString());
+        TRegIniFile ini("Software\\Tallimar");
+        ini.WriteString("data", ident, value.toStdString());
+        ini.UpdateFile();
         return {};
     } catch (const ERegistryException &error) {
         return QString::fromUtf8(error.what());
     }
 }
 
-// The settings folder is taken from XDG_CONFIG_HOME once per process; each case has its own.
+// Each case has its own settings folder.
 void UseFolder(const QString &folder)
 {
     qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
 }
 
 QByteArray Contents(const QString &path)
@@ -116,11 +121,165 @@ private Q_SLOTS:
         QCOMPARE(Contents(file), contents);
     }
 
-    void aMegabyteTitleReadsBack()
+    void aLongTitleReadsBackAndOneTooLongForTheFileIsNotKept()
     {
-        const QString big(1 << 20, QLatin1Char('x'));
+        QCOMPARE(Write("date", "36526"), QString());
+        const QString big(LargestStoreFile - 100, QLatin1Char('x'));
         QCOMPARE(Write("title", big), QString());
         QCOMPARE(Read("title", "Tallimar"), big);
+        // The next start would not read a file over the limit, and would lose the target with it.
+        const QByteArray before = Contents(file);
+        QCOMPARE(Write("title", big + QString(200, QLatin1Char('y'))),
+                 QStringLiteral("Failed to set data for 'title'"));
+        QCOMPARE(Contents(file), before);
+        QCOMPARE(Read("date", "0"), QStringLiteral("36526"));
+    }
+
+    // Whatever stands where the store file should be: the load never hangs and gives the defaults
+    // or its error, the save fails with its error box, and neither changes what is there.
+    void whatStandsAtTheStoresPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("date");   // what the load reads, or its error
+        QTest::addColumn<QString>("saved");  // the save's error, or empty when it saves
+        const QString failedSet = QStringLiteral("Failed to set data for 'date'");
+        QTest::newRow("named pipe (hung the start)") << "fifo" << "0" << failedSet;
+        QTest::newRow("folder") << "folder" << "0" << failedSet;
+        QTest::newRow("socket") << "socket" << "0" << failedSet;
+        QTest::newRow("link to a device") << "link to /dev/null" << "0" << failedSet;
+        QTest::newRow("link to a pipe") << "link to fifo" << "0" << failedSet;
+        QTest::newRow("link to nothing") << "dangling link" << "0" << failedSet;
+        QTest::newRow("link to a regular file") << "link to file" << "5" << "";
+        QTest::newRow("over 1 MiB (stalled the start)")
+            << "huge" << "error: Failed to get data for 'date'" << failedSet;
+        QTest::newRow("exactly 1 MiB") << "1 MiB" << "5" << "";
+    }
+
+    void whatStandsAtTheStoresPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, date);
+        QFETCH(QString, saved);
+        const QByteArray path = QFile::encodeName(file);
+        const QString elsewhere = home->path() + "/elsewhere";
+        const QByteArray valid = "[data]\ndate=5\ntitle=x\n";
+        auto padded = [&](qint64 size) {
+            QByteArray bytes = valid + "[padding]\n";
+            for (int i = 0; bytes.size() < size; ++i)
+                bytes += "k" + QByteArray::number(i) + "=v\n";
+            bytes.truncate(size - 1);
+            return bytes + "\n";
+        };
+        auto writeFile = [](const QString &name, const QByteArray &bytes) {
+            QFile out(name);
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(path, 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(file));
+        } else if (kind == "socket") {
+            const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            strcpy(address.sun_path, path.constData());
+            QCOMPARE(bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            close(sock);
+        } else if (kind == "link to /dev/null") {
+            QCOMPARE(symlink("/dev/null", path), 0);
+        } else if (kind == "link to fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(elsewhere), 0600), 0);
+            QCOMPARE(symlink(QFile::encodeName(elsewhere), path), 0);
+        } else if (kind == "dangling link") {
+            QCOMPARE(symlink(QFile::encodeName(elsewhere), path), 0);
+        } else if (kind == "link to file") {
+            QVERIFY(writeFile(elsewhere, valid));
+            QCOMPARE(symlink(QFile::encodeName(elsewhere), path), 0);
+        } else if (kind == "huge") {
+            QVERIFY(writeFile(file, padded(LargestStoreFile + 1)));
+        } else if (kind == "1 MiB") {
+            QVERIFY(writeFile(file, padded(LargestStoreFile)));
+        }
+        struct stat before{}, linkBefore{};
+        QCOMPARE(stat(path, &before) == 0, kind != "dangling link");
+        QCOMPARE(lstat(path, &linkBefore), 0);
+        const QByteArray bytesBefore = S_ISREG(before.st_mode) ? Contents(file) : QByteArray();
+
+        alarm(20); // a hang fails the test instead of stalling the run
+        QCOMPARE(Read("date", "0"), date);
+        QCOMPARE(Write("date", "7"), saved);
+        alarm(0);
+
+        struct stat after{}, linkAfter{};
+        QCOMPARE(lstat(path, &linkAfter), 0);
+        QCOMPARE(linkAfter.st_mode, linkBefore.st_mode);
+        if (saved.isEmpty()) {
+            QCOMPARE(Read("date", "0"), QStringLiteral("7"));
+            QCOMPARE(Read("title", "Tallimar"), QStringLiteral("x"));
+        } else {
+            QCOMPARE(stat(path, &after) == 0, kind != "dangling link");
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_ino, before.st_ino);
+            if (S_ISREG(before.st_mode))
+                QCOMPARE(Contents(file), bytesBefore);
+        }
+        // No temporary file is left behind.
+        const QStringList left = QDir(config).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList{"Tallimar.conf"});
+    }
+
+    void aRelativeConfigFolderIsIgnored()
+    {
+        QTemporaryDir work;
+        const QString previousHome = qEnvironmentVariable("HOME");
+        qputenv("HOME", home->path().toLocal8Bit());
+        UseFolder(QStringLiteral("relative/config"));
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        QCOMPARE(Write("date", "3"), QString());
+        QDir::setCurrent(cwd);
+        qputenv("HOME", previousHome.toLocal8Bit());
+        QVERIFY(!QFile::exists(work.path() + "/relative"));
+        QCOMPARE(Contents(home->path() + "/.config/Tallimar.conf"), QByteArray("[data]\ndate=3\n"));
+    }
+
+    void onlyTheUsersOwnFileIsRead()
+    {
+        // A file in the system-wide folders is another program's, not the user's target.
+        const QString system = home->path() + "/xdg";
+        QDir().mkpath(system);
+        QFile out(system + "/Tallimar.conf");
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[data]\ndate=47484.5\ntitle=Planted\n");
+        out.close();
+        qputenv("XDG_CONFIG_DIRS", system.toLocal8Bit());
+        QCOMPARE(Read("date", "0"), QStringLiteral("0"));
+        QCOMPARE(Read("title", "Tallimar"), QStringLiteral("Tallimar"));
+        QCOMPARE(Write("title", "Mine"), QString());
+        QCOMPARE(Read("date", "0"), QStringLiteral("0"));
+        qunsetenv("XDG_CONFIG_DIRS");
+    }
+
+    void aSaveKeepsBothValuesInOneStepAndWhatElseTheFileHolds()
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[General]\nx=1\n\n[DATA]\nDate=1\nTitle=Old\nother=\"a, b\"\nlist=a, b\n\n[more]\nsize=@Size(3 4)\n");
+        out.close();
+        struct stat before{};
+        QCOMPARE(stat(QFile::encodeName(file), &before), 0);
+        SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
+        struct stat after{};
+        QCOMPARE(stat(QFile::encodeName(file), &after), 0);
+        QVERIFY(after.st_ino != before.st_ino); // a new file renamed into place, not rewritten
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(Contents(file), QByteArray("[General]\nx=1\n\n[DATA]\nDate=47484.5\nTitle=Trip\nlist=a, b\n"
+                                            "other=\"a, b\"\n\n[more]\nsize=@Size(3 4)\n"));
+        QSettings check(file, QSettings::IniFormat);
+        QCOMPARE(check.value("x").toString(), QStringLiteral("1"));
+        QCOMPARE(check.value("DATA/list").toStringList(), (QStringList{"a", "b"}));
+        QCOMPARE(check.value("more/size").toSize(), QSize(3, 4));
     }
 
     void titlesComeBackExactly_data()
@@ -216,7 +375,7 @@ private Q_SLOTS:
             QCOMPARE(waitpid(copy, &status, 0), copy);
             QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        QSettings check(QSettings::NativeFormat, QSettings::UserScope, "Tallimar");
+        QSettings check(file, QSettings::IniFormat);
         QCOMPARE(check.status(), QSettings::NoError);
         const QString date = Read("date", "");
         QVERIFY2(date == "1" || date == "2", qPrintable(date));

@@ -1,0 +1,166 @@
+// Saves on a nearly full disk: a small tmpfs filled to leave 0, 1, 2, ... free blocks. Each save
+// either keeps both new values or leaves the old file byte for byte and fails with its message;
+// it never leaves a temporary file behind. Needs root for the mount (CI runs as root); the mount
+// lives in a private mount namespace of this process and goes away with it.
+#include "core/Errors.h"
+#include "core/SettingsStore.h"
+#include "platform/RegIniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Block = 4096;
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)");
+}
+
+// Fills the file system at folder with one file, then gives back `free` blocks.
+bool FillLeaving(const QString &folder, int free)
+{
+    const int fd = ::open(QFile::encodeName(folder + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray chunk(Block, 'f');
+    off_t size = 0;
+    for (;;) {
+        const ssize_t n = ::write(fd, chunk.constData(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        size += n;
+    }
+    const bool full = errno == ENOSPC;
+    const off_t kept = size - off_t(free) * Block;
+    const bool ok = full && kept >= 0 && ftruncate(fd, kept - kept % Block) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+class StoreFullDiskTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mountPoint;
+    bool mountable = false;
+    QString why;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (unshare(CLONE_NEWNS) != 0) {
+            why = QStringLiteral("no private mount namespace (%1); mounting a tmpfs needs root")
+                      .arg(QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        mountable = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!mountable)
+            why = QStringLiteral("cannot make the mounts private: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    }
+
+    void init()
+    {
+        if (!mountable)
+            QSKIP(qPrintable(why));
+        QVERIFY(mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0,
+                      "size=64k,mode=0755") == 0);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(mountPoint.path()));
+    }
+
+    void cleanup()
+    {
+        if (mountable)
+            umount(QFile::encodeName(mountPoint.path()).constData());
+    }
+
+    // Why the store writes the file itself: on the same full disk, QSettings 6.4 replaces the file
+    // with what fitted in the disk and still reports no error. Kept as the fault's evidence.
+    void qsettingsAloneReplacesTheFileWithAPartOfIt()
+    {
+        const QString file = mountPoint.path() + "/Tallimar.conf";
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.setValue("data/date", "47484.5");
+            settings.setValue("data/title", "Trip");
+        }
+        QVERIFY(FillLeaving(mountPoint.path(), 1)); // room for the lock file, not for the new file
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue("data/date", "47000.25");
+        settings.setValue("data/title", QString(6000, 't'));
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            QSKIP("this Qt reports the failed write");
+        QVERIFY(Contents(file) != QByteArray("[data]\ndate=47484.5\ntitle=Trip\n"));
+        qInfo("QSettings said NoError and left %lld bytes of the new file", qlonglong(Contents(file).size()));
+    }
+
+    void eachSaveKeepsBothOrLeavesTheOldFile_data()
+    {
+        QTest::addColumn<int>("freeBlocks");
+        QTest::addColumn<int>("titleLength");
+        QTest::addColumn<QString>("expected"); // "fails", "saves" or "either"
+        for (const int length : {4, 6000}) {
+            // The fault: on a full disk the old file was replaced by a cut-off one, with no error.
+            QTest::addRow("0 free blocks, title of %d (lost the date)", length) << 0 << length << "fails";
+            for (const int free : {1, 2, 3, 5})
+                QTest::addRow("%d free blocks, title of %d", free, length) << free << length << "either";
+            QTest::addRow("8 free blocks, title of %d", length) << 8 << length << "saves";
+        }
+    }
+
+    void eachSaveKeepsBothOrLeavesTheOldFile()
+    {
+        QFETCH(int, freeBlocks);
+        QFETCH(int, titleLength);
+        QFETCH(QString, expected);
+        const QString file = mountPoint.path() + "/Tallimar.conf";
+        SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
+        const QByteArray before = Contents(file);
+        QCOMPARE(before, QByteArray("[data]\ndate=47484.5\ntitle=Trip\n"));
+        QVERIFY(FillLeaving(mountPoint.path(), freeBlocks));
+
+        const std::string title(titleLength, 't');
+        QString error;
+        try {
+            SaveSettings(OpenRegIniFile, '.', 47000.25, title);
+        } catch (const ERegistryException &e) {
+            error = QString::fromUtf8(e.what());
+        }
+
+        if (error.isEmpty()) {
+            QVERIFY2(expected != "fails", "the save reported success");
+            QCOMPARE(Contents(file),
+                     QByteArray("[data]\ndate=47000.25\ntitle=") + QByteArray::fromStdString(title) + "\n");
+            TRegIniFile ini("Software\\Tallimar");
+            QCOMPARE(ini.ReadString("data", "date", "0"), std::string("47000.25"));
+            QCOMPARE(ini.ReadString("data", "title", ""), title);
+        } else {
+            QVERIFY2(expected != "saves", qPrintable(error));
+            QCOMPARE(error, QStringLiteral("Failed to set data for 'date'"));
+            QCOMPARE(Contents(file), before);
+        }
+        const QStringList left = QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                                QDir::Name);
+        QCOMPARE(left, (QStringList{"Tallimar.conf", "filler"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreFullDiskTest)
+#include "StoreFullDiskTest.moc"
