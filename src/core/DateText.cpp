@@ -1,5 +1,7 @@
 #include "core/DateText.h"
 
+#include "core/Countdown.h"
+
 #include <array>
 #include <cctype>
 
@@ -25,9 +27,10 @@ std::size_t Width(const DateBoxFormat &format, char part)
     return part == 'y' && format.fourDigitYear ? 4 : 2;
 }
 
+// The last `width` digits of a non-negative value, filled on the left.
 std::string Padded(int value, std::size_t width, char fill)
 {
-    std::string digits = std::to_string(value);
+    std::string digits = IntToStr(value);
     if (digits.size() > width)
         digits.erase(0, digits.size() - width);
     return std::string(width - digits.size(), fill) + digits;
@@ -92,24 +95,30 @@ std::string BoxText(const DateBoxFormat &format, const CivilDate &date)
     return out;
 }
 
-std::string FitToFields(const DateBoxFormat &format, std::string_view shortText)
+std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDateFormat,
+                          const CivilDate &date)
 {
+    // How many letters the format gives a part: 1 writes it without a leading zero.
+    const auto letters = [&](char letter) {
+        const std::size_t at = shortDateFormat.find(letter);
+        if (at == std::string_view::npos)
+            return std::size_t{2};
+        std::size_t end = at;
+        while (end < shortDateFormat.size() && shortDateFormat[end] == letter)
+            ++end;
+        return end - at;
+    };
     std::string out;
-    std::size_t at = 0;
     for (char part : Parts(format)) {
-        const std::size_t next = shortText.find(format.separator, at);
-        std::string_view piece = shortText.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
-        at = next == std::string_view::npos ? shortText.size() : next + 1;
-        std::string digits;
-        for (char c : piece)
-            if (c >= '0' && c <= '9')
-                digits += c;
-        const std::size_t width = Width(format, part);
-        if (digits.size() > width)
-            digits.erase(0, digits.size() - width);
         if (!out.empty())
             out += format.separator;
-        out += std::string(width - digits.size(), ' ') + digits;
+        const std::size_t width = Width(format, part);
+        if (part == 'y') {
+            out += Padded(date.year, width, '0');
+            continue;
+        }
+        const bool zeros = format.monthAsWord || letters(part == 'd' ? 'd' : 'M') >= 2;
+        out += Padded(part == 'd' ? date.day : date.month, width, zeros ? '0' : ' ');
     }
     return out;
 }

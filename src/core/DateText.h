@@ -32,9 +32,12 @@ std::string FieldWidths(const DateBoxFormat &format);
 // The box's text for a date with every field zero-padded ("01/02/2025"), as the calendar puts it.
 std::string BoxText(const DateBoxFormat &format, const CivilDate &date);
 
-// Fits a date written in the short date format into the box's fields: each part right-aligned in
-// its field and padded with blanks ("1/2/25" becomes " 1/ 2/25").
-std::string FitToFields(const DateBoxFormat &format, std::string_view shortText);
+// The box's text for a date as the short date format writes it, in the digits 0 to 9: a day or
+// month that the format writes with two letters ("dd", "MM") has its leading zero, one it writes
+// with one letter ("d", "M") is right-aligned with a blank ("M/d/yy" gives " 1/ 2/25"); the year
+// fills its field with zeros. A format that names the month gets leading zeros throughout.
+std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDateFormat,
+                          const CivilDate &date);
 
 // A year below 100 in the present century, or the next one when that would put it 70 or more
 // years before the present year.

@@ -113,7 +113,8 @@ void TPopupCalendar::keyPressEvent(QKeyEvent *event)
 
 TDateEdit::TDateEdit(QWidget *parent)
     : QLineEdit(parent),
-      format_(DateBoxFormatFrom(QLocale().dateFormat(QLocale::ShortFormat).toStdString()))
+      shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat)),
+      format_(DateBoxFormatFrom(shortDateFormat_.toStdString()))
 {
     QString mask;
     for (const char c : FieldWidths(format_)) {
@@ -147,14 +148,10 @@ std::int32_t TDateEdit::Date() const
 
 void TDateEdit::ShowDate(const QDate &date)
 {
-    if (format_.monthAsWord) {
-        SetDate(date);
-        return;
-    }
-    // Written in the short date format but with the digits 0 to 9, which the box's fields take and
-    // read back, whatever digits the locale itself writes dates in (Arabic, Bengali, Burmese, ...).
-    const QString text = QLocale::c().toString(date, QLocale().dateFormat(QLocale::ShortFormat));
-    setText(QString::fromStdString(FitToFields(format_, text.toStdString())));
+    // In the digits 0 to 9, which the box's fields take and read back, whatever digits the locale
+    // itself writes dates in (Arabic, Bengali, Burmese, ...).
+    setText(QString::fromStdString(FittedBoxText(format_, shortDateFormat_.toStdString(),
+                                                 {date.year(), date.month(), date.day()})));
 }
 
 void TDateEdit::SetDate(const QDate &date)

@@ -52,8 +52,8 @@ public:
 
     // The day serial of the box's date; 0 when the box is blank or its date is partial or invalid.
     std::int32_t Date() const;
-    // Puts a date in as the user's short date format writes it, each part right-aligned in its
-    // field with blanks; with leading zeros where that format names the month.
+    // Puts a date in as the user's short date format writes it, in the digits 0 to 9, each part
+    // right-aligned in its field with blanks; with leading zeros where that format names the month.
     void ShowDate(const QDate &date);
     // Puts a date in with leading zeros, as the calendar does.
     void SetDate(const QDate &date);
@@ -70,6 +70,7 @@ protected:
 private:
     void PlaceButton();
 
+    QString shortDateFormat_; // the user's, when the box was made
     DateBoxFormat format_;
     QString textOnFocus_;
     QToolButton *button_;

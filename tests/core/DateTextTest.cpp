@@ -40,9 +40,34 @@ TEST(DateBoxText, WrittenWithLeadingZerosOrFittedWithBlanks)
     EXPECT_EQ(BoxText(us, {2025, 1, 2}), "01/02/25");
     EXPECT_EQ(BoxText(gb, {2025, 1, 2}), "02/01/2025");
     EXPECT_EQ(BoxText(ja, {800, 12, 31}), "0800/12/31");
-    EXPECT_EQ(FitToFields(us, "1/2/25"), " 1/ 2/25");
-    EXPECT_EQ(FitToFields(gb, "02/01/2025"), "02/01/2025");
-    EXPECT_EQ(FitToFields(DateBoxFormatFrom("yy. M. d."), "25. 1. 2."), "25. 1. 2");
+}
+
+TEST(DateBoxText, FittedAsTheShortDateFormatWritesIt)
+{
+    struct Case
+    {
+        const char *shortFormat;
+        CivilDate date;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"M/d/yy", {2025, 1, 2}, " 1/ 2/25"},
+        {"M/d/yy", {2025, 11, 12}, "11/12/25"},
+        {"dd/MM/yyyy", {2025, 1, 2}, "02/01/2025"},
+        {"yy. M. d.", {2025, 1, 2}, "25. 1. 2"},
+        {"d.M.yyyy", {800, 3, 4}, " 4. 3.0800"},
+        {"yyyy/M/d", {2031, 1, 2}, "2031/ 1/ 2"},
+        {"d MMM yyyy", {2031, 1, 2}, "02/01/2031"},
+        // Separators the box does not take (a right-to-left mark, CJK characters) become "/"; the
+        // digits are 0 to 9 whatever the locale writes dates in.
+        {"d\u200f/M\u200f/yyyy", {2031, 1, 2}, " 2/ 1/2031"},
+        {"yyyy\u5e74M\u6708d\u65e5", {2031, 1, 2}, "2031/ 1/ 2"},
+    };
+    for (const Case &c : cases) {
+        const F format = DateBoxFormatFrom(c.shortFormat);
+        EXPECT_EQ(FittedBoxText(format, c.shortFormat, c.date), c.text) << c.shortFormat;
+        EXPECT_EQ(ReadBoxDate(format, c.text, 2026), DateToSerial(c.date)) << c.shortFormat;
+    }
 }
 
 TEST(TwoDigitYears, WindowAroundThePresentYear)

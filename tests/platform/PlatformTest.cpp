@@ -1,10 +1,14 @@
 #include "platform/Application.h"
+#include "platform/ClickLabel.h"
+#include "platform/Clock.h"
+#include "platform/SpinEdit.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
 #include "ModalDriver.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QtTest>
@@ -180,6 +184,142 @@ private Q_SLOTS:
         } // the thread is busy for twenty intervals
         QCoreApplication::processEvents();
         QVERIFY(receiver.ticks <= 1);
+    }
+
+    void timerArmsEachTickWithTheScheduleOfThatMoment()
+    {
+        struct Receiver : QObject
+        {
+            int ticks = 0;
+            void Tick() { ++ticks; }
+        } receiver;
+        QList<int> asked; // the ticks counted when the schedule was asked
+        TTimer timer;
+        timer.SetInterval(1000);
+        timer.SetSchedule([&] {
+            asked << receiver.ticks;
+            return asked.size() == 1 ? 30 : asked.size() == 2 ? 5 : 60000;
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        timer.OnTimer(&receiver, &Receiver::Tick);
+        QCOMPARE(timer.ArmedDelay(), 30);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.ticks, 2, 1000);
+        QVERIFY(elapsed.elapsed() >= 35);
+        QCOMPARE(asked, (QList<int>{0, 1, 2})); // asked anew after each tick
+        QCOMPARE(timer.ArmedDelay(), 60000);
+    }
+
+    void thePresentFollowsAChangeOfTheTimeZone_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<int>("minutes"); // how far the local clock moves
+        QTest::newRow("UTC to three hours east") << QByteArray("UTC0") << QByteArray("<+03>-3") << 180;
+        QTest::newRow("Helsinki to New York") << QByteArray("EET-2") << QByteArray("EST5") << -420;
+        QTest::newRow("half-hour zone") << QByteArray("UTC0") << QByteArray("<+0530>-5:30") << 330;
+    }
+
+    void thePresentFollowsAChangeOfTheTimeZone()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(int, minutes);
+        const QByteArray previous = qgetenv("TZ");
+        qputenv("TZ", from);
+        const TDateTime before = Now();
+        qputenv("TZ", to); // as a desktop's clock settings change it, with the program running
+        const TDateTime after = Now();
+        if (previous.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", previous);
+        const double moved = (after - before) * 24 * 60;
+        QVERIFY2(std::abs(moved - minutes) < 0.05, qPrintable(QString::number(moved)));
+    }
+
+    void preferredPlatform_data()
+    {
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QString>("platform"); // empty: Qt's own choice
+        QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray() << "xcb;wayland";
+        QTest::newRow("Wayland with XWayland (T did nothing)")
+            << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << "xcb;wayland";
+        QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0") << "wayland;xcb";
+        QTest::newRow("no display") << QByteArray() << QByteArray() << QByteArray() << "";
+        QTest::newRow("the user chose") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << "";
+    }
+
+    void preferredPlatform()
+    {
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QString, platform);
+        const char *preferred = PreferredPlatform(chosen, display, wayland);
+        QCOMPARE(QString::fromLatin1(preferred ? preferred : ""), platform);
+    }
+
+    // The events in the order the X server delivers a real double click: press, release, press,
+    // double click, release. QTest::mouseDClick sends the double click alone.
+    void aRealDoubleClickOnALinkIsOneClick()
+    {
+        TClickLabel label(QStringLiteral("http://example.com/"));
+        label.resize(120, 14);
+        int clicks = 0;
+        connect(&label, &TClickLabel::Click, this, [&] { ++clicks; });
+        const QPointF at(5, 5);
+        const auto send = [&](QEvent::Type type) {
+            QMouseEvent event(type, at, label.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&label, &event);
+        };
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        QCOMPARE(clicks, 1);
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        QCOMPARE(clicks, 1);
+        // A later single click counts again.
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        QCOMPARE(clicks, 2);
+    }
+
+    void spinBoxStepsSaturateAndAreLimited_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        const int up = Qt::Key_Up, down = Qt::Key_Down, pageUp = Qt::Key_PageUp, pageDown = Qt::Key_PageDown;
+        QTest::newRow("up at the top stays") << "23" << up << "23";
+        QTest::newRow("down at the bottom stays") << "0" << down << "0";
+        QTest::newRow("up from empty") << "" << up << "1";
+        QTest::newRow("page up") << "5" << pageUp << "15";
+        QTest::newRow("page down to the bottom") << "5" << pageDown << "0";
+        // Pasted numbers beyond 64 bits read as the largest of their sign; a step must not overflow.
+        QTest::newRow("largest, up (overflowed)") << "9223372036854775807" << up << "23";
+        QTest::newRow("beyond 64 bits, page up (overflowed)") << "99999999999999999999999" << pageUp << "23";
+        QTest::newRow("smallest, down (overflowed)") << "-9223372036854775808" << down << "0";
+        QTest::newRow("below 64 bits, page down (overflowed)") << "-99999999999999999999999" << pageDown << "0";
+        QTest::newRow("below 64 bits, up") << "-99999999999999999999999" << up << "0";
+    }
+
+    void spinBoxStepsSaturateAndAreLimited()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        TRxSpinEdit box;
+        box.SetMinValue(0);
+        box.SetMaxValue(23);
+        box.SetText(text);
+        QTest::keyClick(&box, Qt::Key(key));
+        QCOMPARE(box.Text(), after);
     }
 };
 

@@ -1,0 +1,112 @@
+// The Configure dialog's date box under every locale Qt knows: whatever digits and separators a
+// locale writes dates in, the box must read back what it wrote. Each locale is a row, so a failure
+// names it.
+#include "app/R2OUnit1.h"
+#include "app/TallimarUnit2.h"
+#include "core/DateTime.h"
+#include "core/NumberText.h"
+#include "platform/DateEdit.h"
+#include "platform/Locale.h"
+#include "platform/RegIniFile.h"
+
+#include "MockClock.h"
+#include "ModalDriver.h"
+#include "ProgramFixture.h"
+
+#include <QCalendarWidget>
+#include <QSettings>
+#include <QtTest>
+
+class AllLocalesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    // The present: 15 December 2026, so that two-digit years stand for 2000 to 2099.
+    TMockClock clock{DateToSerial({2026, 12, 15}) + 0.5};
+
+    static QString Stored()
+    {
+        QSettings settings(StoreFileName(QStringLiteral("Tallimar")), QSettings::IniFormat);
+        return settings.value(QStringLiteral("data/date")).toString();
+    }
+
+    // Runs a handler of the dialog; an error box would mean a failed save, which is a failure here.
+    static void Run(const std::function<void()> &handler)
+    {
+        const SeenBox box = WithErrorBoxes(handler);
+        QVERIFY2(!box.seen, qPrintable(box.text));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StartProgramIn(home.path());
+    }
+
+    void cleanupTestCase()
+    {
+        QLocale::setDefault(QLocale::system());
+        RefreshLocale();
+    }
+
+    void dateBoxReadsWhatItWrites_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        const QList<QLocale> all =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(!all.isEmpty());
+        for (const QLocale &locale : all)
+            QTest::addRow("%s %s", qPrintable(locale.bcp47Name()),
+                          qPrintable(locale.dateFormat(QLocale::ShortFormat)))
+                << locale;
+    }
+
+    void dateBoxReadsWhatItWrites()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        RefreshLocale();
+        TForm2 dialog; // made under this locale, as at a start under it
+
+        // A stored target filled into the dialog and applied unchanged is stored unchanged.
+        const double target = DateToSerial({2031, 1, 2}) + TimeFraction(13, 14, 15);
+        Form1->TargetDate = target;
+        Form1->SetCaption(QStringLiteral("Trip"));
+        Run([&] { dialog.FormActivate(); });
+        const QString filled = dialog.DateEdit1->displayText();
+        Run([&] { dialog.btnCloseCFGClick(); });
+        QCOMPARE(Form1->TargetDate, target);
+        QCOMPARE(Stored(), QString::fromStdString(FloatToStr(target, DecimalSeparator())));
+
+        // A date typed with 0 to 9 is the date typed.
+        const DateBoxFormat &format = dialog.DateEdit1->Format();
+        QString typed;
+        const QString day = QStringLiteral("24"), month = QStringLiteral("12");
+        const QString year = format.fourDigitYear ? QStringLiteral("2030") : QStringLiteral("30");
+        switch (format.order) {
+        case DateBoxFormat::DayMonthYear: typed = day + month + year; break;
+        case DateBoxFormat::MonthDayYear: typed = month + day + year; break;
+        case DateBoxFormat::YearMonthDay: typed = year + month + day; break;
+        }
+        dialog.DateEdit1->clear();
+        dialog.DateEdit1->setCursorPosition(0);
+        QTest::keyClicks(dialog.DateEdit1, typed);
+        const std::int32_t christmasEve = DateToSerial({2030, 12, 24});
+        QVERIFY2(dialog.DateEdit1->Date() == christmasEve, qPrintable(dialog.DateEdit1->displayText()));
+        Run([&] { dialog.btnCloseCFGClick(); });
+        QCOMPARE(Form1->TargetDate, christmasEve + TimeFraction(13, 14, 15));
+
+        // The calendar opens on the box's date and gives it back the same.
+        dialog.DateEdit1->setText(filled);
+        dialog.DateEdit1->DropDown();
+        QCalendarWidget *calendar = dialog.DateEdit1->Popup()->Calendar();
+        QCOMPARE(calendar->selectedDate(), QDate(2031, 1, 2));
+        Q_EMIT calendar->activated(calendar->selectedDate());
+        QVERIFY(!dialog.DateEdit1->Popup()->isVisible());
+        QCOMPARE(dialog.DateEdit1->Date(), DateToSerial({2031, 1, 2}));
+    }
+};
+
+QTEST_MAIN(AllLocalesTest)
+#include "AllLocalesTest.moc"
