@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -110,9 +111,17 @@ private Q_SLOTS:
     void doubleClickMakesOneRequestAndAReleaseOutsideNone()
     {
         InDialog([] {
-            // A double click: press and release, then the second press arriving as a double click.
-            QTest::mouseClick(Form2->Label4, Qt::LeftButton);
-            QTest::mouseDClick(Form2->Label4, Qt::LeftButton);
+            // A double click as the X server delivers it: press, release, press, double click,
+            // release. (QTest::mouseDClick sends the double click alone, which no mouse does.)
+            const QPointF at(5, 5);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                            QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                            QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, at, Form2->Label4->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(Form2->Label4, &event);
+            }
             QTest::mousePress(Form2->Label6, Qt::LeftButton);
             QTest::mouseRelease(Form2->Label6, Qt::LeftButton, {},
                                 QPoint(Form2->Label6->width() + 20, 5));

@@ -4,12 +4,17 @@
 #include "platform/Application.h"
 #include "ProgramFixture.h"
 #include "platform/Clock.h"
+#include "core/NumberText.h"
+#include "platform/ClickLabel.h"
 #include "platform/DateEdit.h"
+#include "platform/Locale.h"
 #include "platform/RegIniFile.h"
 #include "platform/SpinEdit.h"
 
+#include "MockClock.h"
 #include "ModalDriver.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGroupBox>
@@ -20,14 +25,37 @@
 #include <QToolButton>
 #include <QtTest>
 
-// The Configure dialog driven with keys and the mouse as a person would, under the locale of the
-// run (LC_ALL): en_US gives the box "MM/DD/YY", en_GB "DD/MM/YYYY".
+// What the date box shows and takes under a locale: en_US gives it "MM/DD/YY", en_GB "DD/MM/YYYY".
+struct BoxTexts
+{
+    bool fourDigitYear;
+    QString blank, target, typed, partial, april31, month13, feb29of2025, feb29of2024, march15, march16;
+};
+
+const QHash<QString, BoxTexts> &TextsByLocale()
+{
+    static const QHash<QString, BoxTexts> texts{
+        {"en_US",
+         {false, "  /  /  ", " 1/ 2/31", "123130", "02/  /  ", "04/31/25", "13/01/25", "02/29/25",
+          "02/29/24", "03/15/25", "03/16/25"}},
+        {"en_GB",
+         {true, "  /  /    ", "02/01/2031", "31122030", "02/  /    ", "31/04/2025", "01/13/2025",
+          "29/02/2025", "29/02/2024", "15/03/2025", "16/03/2025"}},
+    };
+    return texts;
+}
+
+// The Configure dialog driven with keys and the mouse as a person would. Every test runs under each
+// locale of the global table; init() makes the dialog anew under it, as a start under it would.
 class ConfigureDialogTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir home;
-    bool us = false;
+    BoxTexts box;
+    // 15 December 2026, noon: two-digit years stand for 2000 to 2099.
+    const double present = DateToSerial({2026, 12, 15}) + 0.5;
+    TMockClock clock{present};
 
     // Shows the dialog from "?" and runs drive once it is up and active; the dialog must be closed
     // by drive, or it is closed with its close box afterwards.
@@ -67,12 +95,30 @@ class ConfigureDialogTest : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("en_GB") << "en_GB";
+    }
+
     void initTestCase()
     {
         StartProgramIn(home.path());
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        us = !Form2->DateEdit1->Format().fourDigitYear;
+    }
+
+    void init()
+    {
+        QFETCH_GLOBAL(QString, locale);
+        clock.Set(present);
+        Application->SetTitle(QStringLiteral("Tallimar"));
+        QLocale::setDefault(QLocale(locale));
+        RefreshLocale();
+        box = TextsByLocale().value(locale);
+        Application->CreateForm(Form2); // the earlier dialog stays hidden until the end
+        QCOMPARE(Form2->DateEdit1->Format().fourDigitYear, box.fourDigitYear);
     }
 
     void layoutAndSettings()
@@ -104,10 +150,34 @@ private Q_SLOTS:
         QCOMPARE(Form2->spMin->MaxValue(), 59);
         QCOMPARE(Form2->spSec->MaxValue(), 59);
         QCOMPARE(Text(Form2->spHour), QStringLiteral("0"));
-        QCOMPARE(Form2->DateEdit1->displayText(), us ? QStringLiteral("  /  /  ") : QStringLiteral("  /  /    "));
+        QCOMPARE(Form2->DateEdit1->displayText(), box.blank);
         QCOMPARE(Form2->DateEdit1->Button()->width(), 20);
         QVERIFY(Form2->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) ||
                 !Form2->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    }
+
+    void everyControlHasANameAScreenReaderSpeaks()
+    {
+        Form2->spHour->SetValue(13);
+        const std::tuple<QWidget *, QString, QString> controls[] = {
+            {Form2->spHour, "Hours", "13"},     {Form2->spMin, "Minutes", "0"},
+            {Form2->spSec, "Seconds", "0"},     {Form2->DateEdit1, "Date", ""},
+            {Form2->Edit1, "Title", "Tallimar"}, {Form2->btnCloseCFG, "OK", ""},
+            {Form2->Label4, "http://www.example.org/tallimar", ""},
+            {Form2->Label5, "E-Mail:  tallimar@example.com", ""},
+            {Form2->Label6, "http://example.com/", ""},
+        };
+        for (const auto &[widget, name, value] : controls) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            if (!value.isEmpty())
+                QCOMPARE(accessible->text(QAccessible::Value), value);
+        }
+        QCOMPARE(Form2->Label7->buddy(), static_cast<QWidget *>(Form2->DateEdit1));
+        QCOMPARE(Form2->Label8->buddy(), static_cast<QWidget *>(Form2->Edit1));
+        QCOMPARE(Form2->Label2->buddy(), static_cast<QWidget *>(Form2->spHour));
+        Form2->spHour->SetValue(0);
     }
 
     void firstShowingFocusesOkAndEnterAppliesAtOnce()
@@ -160,7 +230,7 @@ private Q_SLOTS:
             Form2->btnCloseCFG->setFocus();
             QTest::keyClick(Form2->btnCloseCFG, Qt::Key_Space);
         });
-        QCOMPARE(date, us ? QStringLiteral(" 1/ 2/31") : QStringLiteral("02/01/2031"));
+        QCOMPARE(date, box.target);
         QCOMPARE(hour, QStringLiteral("13"));
         QCOMPARE(minute, QStringLiteral("14"));
         QCOMPARE(second, QStringLiteral("15"));
@@ -173,8 +243,8 @@ private Q_SLOTS:
 
     void aTargetBefore1899FillsAndReappliesWithAFourDigitYear()
     {
-        if (us)
-            QSKIP("needs a four-digit year; the en_GB run covers it");
+        if (!box.fourDigitYear)
+            QSKIP("needs a four-digit year; the en_GB row covers it");
         ResetTarget(-36521.5, QStringLiteral("Old"));
         QString date;
         RunDialog([&] {
@@ -191,7 +261,7 @@ private Q_SLOTS:
         RunDialog([&] {
             QTest::mouseClick(Form2->DateEdit1, Qt::LeftButton, {}, QPoint(3, 10));
             Form2->DateEdit1->setCursorPosition(0);
-            Type(Form2->DateEdit1, us ? "123130" : "31122030");
+            Type(Form2->DateEdit1, box.typed);
             QTest::mouseClick(Form2->spHour, Qt::LeftButton, {}, QPoint(10, 10));
             Form2->spHour->selectAll();
             Type(Form2->spHour, "99"); // limited to 23 when the focus moves on
@@ -212,10 +282,10 @@ private Q_SLOTS:
         QCOMPARE(Form1->Caption(), QStringLiteral("New year"));
         QCOMPARE(Stored("date"), FloatToStrText(expected));
         QCOMPARE(Stored("title"), QStringLiteral("New year"));
-        // The countdown shows it at the next tick.
-        QTRY_VERIFY_WITH_TIMEOUT(Form1->windowTitle().endsWith(QStringLiteral(" \u2014 New year")) &&
-                                     Application->Title().contains(QStringLiteral(" Days ")),
-                                 2500);
+        // The countdown shows it at the next tick, which is armed less than a second away.
+        QVERIFY(Form1->Timer1->ArmedDelay() > 0 && Form1->Timer1->ArmedDelay() <= 1000);
+        Form1->Timer1Timer();
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("1477 Days 11:5:0 \u2014 New year"));
     }
 
     void closeBoxAppliesNothingAndEditsShowAgainWithoutATarget()
@@ -354,28 +424,28 @@ private Q_SLOTS:
     void dateBoxTypingAndKeys()
     {
         RunDialog([&] {
-            TDateEdit *box = Form2->DateEdit1;
-            box->clear();
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 10));
-            box->setCursorPosition(0);
-            Type(box, "0x2/");
-            QCOMPARE(box->displayText(), us ? QStringLiteral("02/  /  ") : QStringLiteral("02/  /    "));
-            QCOMPARE(box->Date(), 0); // partial
-            QTest::keyClick(box, Qt::Key_Return);
+            TDateEdit *dateBox = Form2->DateEdit1;
+            dateBox->clear();
+            QTest::mouseClick(dateBox, Qt::LeftButton, {}, QPoint(3, 10));
+            dateBox->setCursorPosition(0);
+            Type(dateBox, "0x2/");
+            QCOMPARE(dateBox->displayText(), box.partial);
+            QCOMPARE(dateBox->Date(), 0); // partial
+            QTest::keyClick(dateBox, Qt::Key_Return);
             QVERIFY(Form2->isVisible());
             // Esc undoes the typing since the box received the focus.
-            QTest::keyClick(box, Qt::Key_Escape);
-            QCOMPARE(box->displayText(), us ? QStringLiteral("  /  /  ") : QStringLiteral("  /  /    "));
+            QTest::keyClick(dateBox, Qt::Key_Escape);
+            QCOMPARE(dateBox->displayText(), box.blank);
 
             // Invalid dates read as 0.
-            box->setText(us ? "04/31/25" : "31/04/2025");
-            QCOMPARE(box->Date(), 0);
-            box->setText(us ? "13/01/25" : "01/13/2025");
-            QCOMPARE(box->Date(), 0);
-            box->setText(us ? "02/29/25" : "29/02/2025");
-            QCOMPARE(box->Date(), 0);
-            box->setText(us ? "02/29/24" : "29/02/2024");
-            QCOMPARE(box->Date(), DateToSerial({2024, 2, 29}));
+            dateBox->setText(box.april31);
+            QCOMPARE(dateBox->Date(), 0);
+            dateBox->setText(box.month13);
+            QCOMPARE(dateBox->Date(), 0);
+            dateBox->setText(box.feb29of2025);
+            QCOMPARE(dateBox->Date(), 0);
+            dateBox->setText(box.feb29of2024);
+            QCOMPARE(dateBox->Date(), DateToSerial({2024, 2, 29}));
             Form2->close();
         });
     }
@@ -383,14 +453,14 @@ private Q_SLOTS:
     void calendarPopup()
     {
         RunDialog([&] {
-            TDateEdit *box = Form2->DateEdit1;
-            box->setText(us ? "03/15/25" : "15/03/2025");
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
-            TPopupCalendar *popup = box->Popup();
+            TDateEdit *dateBox = Form2->DateEdit1;
+            dateBox->setText(box.march15);
+            dateBox->setFocus();
+            QTest::keyClick(dateBox, Qt::Key_Down, Qt::AltModifier);
+            TPopupCalendar *popup = dateBox->Popup();
             QVERIFY(popup && popup->isVisible());
             QCOMPARE(popup->Title(), QStringLiteral("March, 2025"));
-            QVERIFY(popup->geometry().top() >= box->mapToGlobal(QPoint(0, box->height())).y());
+            QVERIFY(popup->geometry().top() >= dateBox->mapToGlobal(QPoint(0, dateBox->height())).y());
             QTest::mouseClick(popup->findChild<QToolButton *>("Next month"), Qt::LeftButton);
             QCOMPARE(popup->Title(), QStringLiteral("April, 2025"));
             QTest::mouseClick(popup->findChild<QToolButton *>("Next year"), Qt::LeftButton);
@@ -402,22 +472,24 @@ private Q_SLOTS:
             // Esc closes and changes nothing.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY(!popup->isVisible());
-            QCOMPARE(box->displayText(), us ? QStringLiteral("03/15/25") : QStringLiteral("15/03/2025"));
+            QCOMPARE(dateBox->displayText(), box.march15);
 
             // Enter puts the chosen date in, with leading zeros, and closes.
-            QTest::mouseClick(box->Button(), Qt::LeftButton);
+            QTest::mouseClick(dateBox->Button(), Qt::LeftButton);
             QVERIFY(popup->isVisible());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!popup->isVisible());
-            QCOMPARE(box->displayText(), us ? QStringLiteral("03/16/25") : QStringLiteral("16/03/2025"));
+            QCOMPARE(dateBox->displayText(), box.march16);
 
-            // A blank box opens on today.
-            box->clear();
-            box->DropDown();
-            CivilDate today{};
-            DatePart(Now(), today);
-            QCOMPARE(popup->Calendar()->selectedDate(), QDate(today.year, today.month, today.day));
+            // A blank box opens on today: the present moment's date, not a date of the box.
+            dateBox->clear();
+            dateBox->DropDown();
+            QCOMPARE(popup->Calendar()->selectedDate(), QDate(2026, 12, 15));
+            popup->close();
+            clock.Set(DateToSerial({2027, 1, 1}) - 0.5 / 86400); // the last half second of 2026
+            dateBox->DropDown();
+            QCOMPARE(popup->Calendar()->selectedDate(), QDate(2026, 12, 31));
             popup->close();
             Form2->close();
         });
@@ -425,18 +497,19 @@ private Q_SLOTS:
 
     void mainWindowKeepsTickingWhileTheDialogIsOpen()
     {
-        ResetTarget(Now() + 5, QStringLiteral("Tick"));
-        QStringList titles;
+        // Five days ahead, 20 ms before the shown second changes: the tick comes at once.
+        ResetTarget(Now() + 5 + 0.52 / 86400, QStringLiteral("Tick"));
+        Form1->Timer1->Arm();
+        QString before, during;
         RunDialog([&] {
             Form2->Edit1->setFocus();
-            QTest::qWait(1100);
-            titles << Application->Title();
-            QTest::qWait(1100);
-            titles << Application->Title();
+            before = Application->Title();
+            clock.AdvanceSeconds(0.04);
+            QTRY_VERIFY_WITH_TIMEOUT(Application->Title() != before, 500);
+            during = Application->Title();
             Form2->close();
         });
-        QVERIFY(titles[0].startsWith(QStringLiteral("4 Days ")));
-        QVERIFY(titles[0] != titles[1]);
+        QCOMPARE(during, QStringLiteral("5 Days 0:0:0"));
     }
 
     void aFailedSaveShowsTheErrorBoxAndTheDialogStillCloses()
@@ -465,7 +538,6 @@ private:
     static QString FloatToStrText(double value);
 };
 
-#include "core/NumberText.h"
 QString ConfigureDialogTest::FloatToStrText(double value)
 {
     return QString::fromStdString(FloatToStr(value, '.'));

@@ -6,8 +6,11 @@
 #include "platform/Clock.h"
 #include "core/Countdown.h"
 
+#include "MockClock.h"
 #include "ModalDriver.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -17,6 +20,8 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
     QTemporaryDir config;
+    // 15 December 2026, 10:00:00.000
+    static constexpr double Present = 46371.0 + 10.0 / 24;
 
     QStringList Row() const
     {
@@ -55,37 +60,110 @@ private Q_SLOTS:
 
     void figuresShowTheMomentTheWindowIsShown()
     {
+        TMockClock clock(Present);
         // A fresh window, so that its first showing is what is tested.
         TForm1 window;
-        window.TargetDate = Now() + 3 + 4.0 / 24 + 30.0 / 86400;
+        window.TargetDate = Present + 3 + 4.0 / 24 + 30.0 / 86400;
         window.show();
         QCOMPARE(window.Edit1->text(), QStringLiteral("3"));
         QCOMPARE(window.Edit2->text(), QStringLiteral("4"));
-        QVERIFY(window.Edit3->text() == "0" || window.Edit3->text() == "1");
-        QVERIFY(Application->Title().startsWith(QStringLiteral("3 Days 4:")));
+        QCOMPARE(window.Edit3->text(), QStringLiteral("0"));
+        QCOMPARE(window.Edit4->text(), QStringLiteral("30"));
+        QCOMPARE(Application->Title(), QStringLiteral("3 Days 4:0:30"));
         window.hide();
         Application->SetTitle(QStringLiteral("Tallimar"));
     }
 
+    // The present set and moved by the test: the figures of each tick, and how long until the next
+    // one, which lands just after the shown second changes (never more than a second away).
+    void ticksShowTheTrueCountAndLandWhenItChanges_data()
+    {
+        QTest::addColumn<double>("target"); // seconds after the present, or 0 for no target
+        QTest::addColumn<double>("moved");  // seconds the clock then moves (a jump when large)
+        QTest::addColumn<QString>("title"); // the application title after the tick
+        QTest::addColumn<int>("delay");     // the next tick's delay, in milliseconds
+        const double day = 86400;
+        QTest::newRow("whole second") << 10.0 << 0.0 << "0 Days 0:0:10" << 515;
+        QTest::newRow("just before a rounding boundary") << 10.0 << 0.499 << "0 Days 0:0:10" << 16;
+        QTest::newRow("just after a rounding boundary") << 10.0 << 0.501 << "0 Days 0:0:9" << 1000;
+        QTest::newRow("quarter past") << 10.25 << 0.0 << "0 Days 0:0:10" << 765;
+        QTest::newRow("three quarters") << 10.75 << 0.0 << "0 Days 0:0:11" << 265;
+        QTest::newRow("a day ahead: the carry stays out of the days") << day + 0.25 << 0.5 << "0 Days 24:0:0" << 265;
+        QTest::newRow("the clock crosses midnight") << 50410.0 << 50399.9 << "0 Days 0:0:10" << 615;
+        QTest::newRow("target passed") << -90.0 << 0.0 << "0 Days 0:-1:-30" << 515;
+        QTest::newRow("clock jumps back an hour") << 10.0 << -3600.0 << "0 Days 1:0:10" << 515;
+        QTest::newRow("clock jumps forward a day") << 10.0 << day << "0 Days -23:-59:-50" << 515;
+        QTest::newRow("no target: once a second") << 0.0 << 0.3 << "Tallimar" << 1000;
+    }
+
+    void ticksShowTheTrueCountAndLandWhenItChanges()
+    {
+        QFETCH(double, target);
+        QFETCH(double, moved);
+        QFETCH(QString, title);
+        QFETCH(int, delay);
+        TMockClock clock(Present);
+        Application->SetTitle(QStringLiteral("Tallimar"));
+        Form1->TargetDate = target == 0 ? 0 : Present + target / 86400;
+        clock.AdvanceSeconds(moved);
+        Form1->Timer1Timer();
+        Form1->Timer1->Arm(); // as after a tick of the timer
+        QCOMPARE(Application->Title(), title);
+        // To the millisecond, give or take the rounding of the serials.
+        QVERIFY2(std::abs(Form1->Timer1->ArmedDelay() - delay) <= 1,
+                 qPrintable(QString::number(Form1->Timer1->ArmedDelay())));
+        Form1->TargetDate = 0;
+        Form1->Timer1->Arm();
+    }
+
     void taskbarTextFollowsEveryTickAndKeepsTheLastLine()
     {
-        Form1->TargetDate = Now() - 90.0 / 86400;
+        TMockClock clock(Present);
+        Form1->TargetDate = Present - 90.0 / 86400;
         Form1->Timer1Timer();
         QCOMPARE(Row(), (QStringList{"0", "0", "-1", "-30"}));
         QCOMPARE(Application->Title(), QStringLiteral("0 Days 0:-1:-30"));
         QCOMPARE(Form1->windowTitle(), QStringLiteral("0 Days 0:-1:-30 \u2014 Tallimar"));
 
-        // The real timer drives the same handler about once a second.
-        Form1->TargetDate = Now() + 10.0 / 86400;
-        QTRY_VERIFY_WITH_TIMEOUT(Application->Title().startsWith(QStringLiteral("0 Days 0:0:")),
-                                 2500);
-        QTRY_VERIFY_WITH_TIMEOUT(Form1->Edit4->text().toInt() <= 9, 2500);
+        // The real timer drives the same handler, armed for the moment the figures change: 30 ms
+        // before a boundary, the tick comes within a few tens of milliseconds.
+        Form1->TargetDate = Present + 10.52 / 86400;
+        Form1->Timer1->Arm();
+        QVERIFY(Form1->Timer1->ArmedDelay() <= 45);
+        clock.AdvanceSeconds(0.5);
+        QTRY_COMPARE_WITH_TIMEOUT(Application->Title(), QStringLiteral("0 Days 0:0:10"), 500);
 
         Form1->TargetDate = -0.0;
         const QString last = Application->Title();
         Form1->Timer1Timer();
         QCOMPARE(Row(), (QStringList{"Press", "?", "to", "Set"}));
         QCOMPARE(Application->Title(), last);
+        Form1->TargetDate = 0;
+    }
+
+    void everyControlHasANameAScreenReaderSpeaks()
+    {
+        TMockClock clock(Present);
+        Form1->TargetDate = Present + 3 + 4.0 / 24 + 5.0 / 1440 + 6.0 / 86400;
+        Form1->Timer1Timer();
+        const std::tuple<QWidget *, QString, QString> controls[] = {
+            {Form1->Edit1, "Days", "3"},
+            {Form1->Edit2, "Hours", "4"},
+            {Form1->Edit3, "Minutes", "5"},
+            {Form1->Edit4, "Seconds", "6"},
+            {Form1->Button1, "Help/Setup", ""},
+            {Form1->Button2, "Always On Top", ""},
+            {Form1->Button3, "Disable Always On Top", ""},
+        };
+        for (const auto &[widget, name, value] : controls) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            if (!value.isEmpty())
+                QCOMPARE(accessible->text(QAccessible::Value), value);
+        }
+        QCOMPARE(Form1->Label2->buddy(), static_cast<QWidget *>(Form1->Edit1));
+        QCOMPARE(Form1->Label5->buddy(), static_cast<QWidget *>(Form1->Edit4));
         Form1->TargetDate = 0;
     }
 

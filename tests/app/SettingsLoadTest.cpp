@@ -13,7 +13,7 @@
 #include <QtTest>
 
 // The main window's creation loads the title and the target from the store file, under the
-// decimal separator of the locale this process runs in (LC_ALL is set per run).
+// decimal separator of each row's locale.
 class SettingsLoadTest : public QObject
 {
     Q_OBJECT
@@ -27,53 +27,61 @@ private Q_SLOTS:
         StartProgramIn(settingsHome->path(), false);
     }
 
+    // Each row under the locale of its name: en_US writes numbers with ".", de_DE with ",".
     void load_data()
     {
-        const bool comma = DecimalSeparator() == ',';
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<double>("target");
         QTest::addColumn<QString>("box");
 
-        auto row = [](const char *name, const QByteArray &contents, const QString &caption,
-                      double target, const QString &box) {
-            QTest::newRow(name) << contents << caption << target << box;
-        };
-        auto rejected = [&](const char *name, const QByteArray &date) {
-            row(name, "[data]\ndate=\"" + date + "\"\ntitle=Kept\n", "Kept", 0,
-                "'" + QString::fromUtf8(date) + "' is not a valid floating point value.");
-        };
-        row("first start", "(absent)", "Tallimar", 0, "");
-        row("title without date", "[data]\ntitle=Launch\n", "Launch", 0, "");
-        row("empty title", "[data]\ndate=0\ntitle=\n", "", 0, "");
-        row("title with spaces", "[data]\ntitle=\"  Launch  \"\n", "  Launch  ", 0, "");
-        row("whole day under either separator", "[data]\ndate=36526\ntitle=x\n", "x", 36526, "");
-        if (comma) {
-            row("comma date", "[data]\ndate=\"36526,5\"\ntitle=x\n", "x", 36526.5, "");
-            rejected("full-stop date", "36526.5");
-        } else {
-            row("full-stop date", "[data]\ndate=36526.5\ntitle=x\n", "x", 36526.5, "");
-            rejected("comma date", "36526,5");
-            row("spaces and exponent", "[data]\ndate=\" 36526.5E0 \"\ntitle=x\n", "x", 36526.5, "");
+        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("de_DE")}) {
+            const bool comma = locale == "de_DE";
+            auto row = [&](const char *name, const QByteArray &contents, const QString &caption,
+                           double target, const QString &box) {
+                QTest::addRow("%s: %s", qPrintable(locale), name)
+                    << locale << contents << caption << target << box;
+            };
+            auto rejected = [&](const char *name, const QByteArray &date) {
+                row(name, "[data]\ndate=\"" + date + "\"\ntitle=Kept\n", "Kept", 0,
+                    "'" + QString::fromUtf8(date) + "' is not a valid floating point value.");
+            };
+            row("first start", "(absent)", "Tallimar", 0, "");
+            row("title without date", "[data]\ntitle=Launch\n", "Launch", 0, "");
+            row("empty title", "[data]\ndate=0\ntitle=\n", "", 0, "");
+            row("title with spaces", "[data]\ntitle=\"  Launch  \"\n", "  Launch  ", 0, "");
+            row("whole day under either separator", "[data]\ndate=36526\ntitle=x\n", "x", 36526, "");
+            if (comma) {
+                row("comma date", "[data]\ndate=\"36526,5\"\ntitle=x\n", "x", 36526.5, "");
+                rejected("full-stop date", "36526.5");
+            } else {
+                row("full-stop date", "[data]\ndate=36526.5\ntitle=x\n", "x", 36526.5, "");
+                rejected("comma date", "36526,5");
+                row("spaces and exponent", "[data]\ndate=\" 36526.5E0 \"\ntitle=x\n", "x", 36526.5, "");
+            }
+            rejected("empty date", "");
+            rejected("spaces", "   ");
+            rejected("garbage", "tomorrow");
+            rejected("NaN", "NaN");
+            rejected("INF", "INF");
+            rejected("too large", "1E400");
+            rejected("exponent stops at 500", "1E5000");
+            rejected("thousand-digit exponent", "1E" + QByteArray(1000, '9'));
+            row("date not text", "[data]\ndate=@Variant(\\0\\0\\0\\x7f\\0garbage)\ntitle=x\n", "Tallimar",
+                0, "Invalid data type for 'date'");
+            row("title not text", "[data]\ndate=36526\ntitle=a, b\n", "Tallimar", 0,
+                "Invalid data type for 'title'");
+            row("broken section header", "[data\ndate=36526\ntitle=x\n", "Tallimar", 0,
+                "Failed to get data for 'date'");
         }
-        rejected("empty date", "");
-        rejected("spaces", "   ");
-        rejected("garbage", "tomorrow");
-        rejected("NaN", "NaN");
-        rejected("INF", "INF");
-        rejected("too large", "1E400");
-        rejected("exponent stops at 500", "1E5000");
-        rejected("thousand-digit exponent", "1E" + QByteArray(1000, '9'));
-        row("date not text", "[data]\ndate=@Variant(\\0\\0\\0\\x7f\\0garbage)\ntitle=x\n", "Tallimar", 0,
-            "Invalid data type for 'date'");
-        row("title not text", "[data]\ndate=36526\ntitle=a, b\n", "Tallimar", 0,
-            "Invalid data type for 'title'");
-        row("broken section header", "[data\ndate=36526\ntitle=x\n", "Tallimar", 0,
-            "Failed to get data for 'date'");
     }
 
     void load()
     {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        RefreshLocale();
         QFETCH(QByteArray, contents);
         QFETCH(QString, caption);
         QFETCH(double, target);
