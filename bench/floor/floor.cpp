@@ -1,6 +1,7 @@
 // The floor Tallimar is measured against: the least a Qt Widgets program can do that looks the same
-// at rest, a window with four read-only boxes and a one-second timer that writes the time left into
-// them and into the title.
+// at rest, a window with four read-only boxes and a plain one-second timer that writes the time
+// left (rounded to whole seconds, as Tallimar shows it) into them and into the title. The target
+// is three days ahead, or FLOOR_TARGET_MS milliseconds since the epoch when that is set.
 #include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
@@ -10,7 +11,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QDateTime target = QDateTime::currentDateTime().addDays(3);
+    const QByteArray given = qgetenv("FLOOR_TARGET_MS");
+    const QDateTime target = given.isEmpty() ? QDateTime::currentDateTime().addDays(3)
+                                             : QDateTime::fromMSecsSinceEpoch(given.toLongLong());
     QWidget window;
     window.setFixedSize(235, 58);
     QLineEdit *boxes[4];
@@ -20,7 +23,7 @@ int main(int argc, char *argv[])
         boxes[i]->setGeometry(6 + 52 * i, 22, 48, 32);
     }
     auto tick = [&] {
-        const qint64 left = QDateTime::currentDateTime().secsTo(target);
+        const qint64 left = qRound64(QDateTime::currentDateTime().msecsTo(target) / 1000.0);
         const qint64 figures[4] = {left / 86400, left / 3600 % 24, left / 60 % 60, left % 60};
         for (int i = 0; i < 4; ++i)
             boxes[i]->setText(QString::number(figures[i]));

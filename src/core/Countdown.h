@@ -21,7 +21,7 @@ std::optional<CountdownFigures> SplitCountdown(TDateTime target, TDateTime now);
 // Milliseconds from now until the shown figures next change, that is until the time left, rounded
 // to whole seconds, moves on (a half-second boundary of the time left), plus marginMs so that the
 // clock has surely passed it; never more than 1000. With no target (or no finite distance), 1000.
-int NextTickDelay(TDateTime target, TDateTime now, int marginMs = 15);
+int NextTickDelay(TDateTime target, TDateTime now, int marginMs = 10);
 
 // "3 Days 4:5:6"
 std::string CountdownTitle(const CountdownFigures &figures);

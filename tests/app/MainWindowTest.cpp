@@ -83,16 +83,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title"); // the application title after the tick
         QTest::addColumn<int>("delay");     // the next tick's delay, in milliseconds
         const double day = 86400;
-        QTest::newRow("whole second") << 10.0 << 0.0 << "0 Days 0:0:10" << 515;
-        QTest::newRow("just before a rounding boundary") << 10.0 << 0.499 << "0 Days 0:0:10" << 16;
+        QTest::newRow("whole second") << 10.0 << 0.0 << "0 Days 0:0:10" << 510;
+        QTest::newRow("just before a rounding boundary") << 10.0 << 0.499 << "0 Days 0:0:10" << 11;
         QTest::newRow("just after a rounding boundary") << 10.0 << 0.501 << "0 Days 0:0:9" << 1000;
-        QTest::newRow("quarter past") << 10.25 << 0.0 << "0 Days 0:0:10" << 765;
-        QTest::newRow("three quarters") << 10.75 << 0.0 << "0 Days 0:0:11" << 265;
-        QTest::newRow("a day ahead: the carry stays out of the days") << day + 0.25 << 0.5 << "0 Days 24:0:0" << 265;
-        QTest::newRow("the clock crosses midnight") << 50410.0 << 50399.9 << "0 Days 0:0:10" << 615;
-        QTest::newRow("target passed") << -90.0 << 0.0 << "0 Days 0:-1:-30" << 515;
-        QTest::newRow("clock jumps back an hour") << 10.0 << -3600.0 << "0 Days 1:0:10" << 515;
-        QTest::newRow("clock jumps forward a day") << 10.0 << day << "0 Days -23:-59:-50" << 515;
+        QTest::newRow("quarter past") << 10.25 << 0.0 << "0 Days 0:0:10" << 760;
+        QTest::newRow("three quarters") << 10.75 << 0.0 << "0 Days 0:0:11" << 260;
+        QTest::newRow("a day ahead: the carry stays out of the days") << day + 0.25 << 0.5 << "0 Days 24:0:0" << 260;
+        QTest::newRow("the clock crosses midnight") << 50410.0 << 50399.9 << "0 Days 0:0:10" << 610;
+        QTest::newRow("target passed") << -90.0 << 0.0 << "0 Days 0:-1:-30" << 510;
+        QTest::newRow("clock jumps back an hour") << 10.0 << -3600.0 << "0 Days 1:0:10" << 510;
+        QTest::newRow("clock jumps forward a day") << 10.0 << day << "0 Days -23:-59:-50" << 510;
         QTest::newRow("no target: once a second") << 0.0 << 0.3 << "Tallimar" << 1000;
     }
 

@@ -96,3 +96,38 @@ TEST(IntToStr, PlainDecimalWithoutLocale)
 }
 
 } // namespace
+
+namespace {
+
+// The next tick lands just after the time left, rounded to whole seconds, next changes: at the
+// next half second below it (the rounding boundary), plus 10 ms; never more than 1000 ms away.
+TEST(NextTickDelay, LandsJustPastTheNextRoundingBoundary)
+{
+    constexpr double Present = 46371.0 + 10.0 / 24;
+    struct Case
+    {
+        const char *name;
+        double left; // seconds from the present to the target
+        int delay;
+    };
+    const Case cases[] = {
+        {"WholeSecond", 10.0, 510},
+        {"JustAfterABoundary", 10.499, 1000},
+        {"JustBeforeABoundary", 10.501, 11},
+        {"QuarterPast", 10.25, 760},
+        {"TargetPassed", -90.0, 510},
+        {"InTheHalfSecondAfterTheTarget", -0.3, 210},
+        {"FarAhead", 3e6 * 86400 + 0.75, 260},
+    };
+    for (const Case &c : cases) {
+        const int delay = NextTickDelay(Present + c.left / 86400, Present);
+        EXPECT_NEAR(delay, c.delay, 1) << c.name;
+    }
+    EXPECT_EQ(NextTickDelay(0, Present), 1000) << "no target: once a second";
+    EXPECT_EQ(NextTickDelay(-0.0, Present), 1000);
+    EXPECT_EQ(NextTickDelay(std::numeric_limits<double>::infinity(), Present), 1000);
+    EXPECT_EQ(NextTickDelay(std::numeric_limits<double>::quiet_NaN(), Present), 1000);
+    EXPECT_EQ(NextTickDelay(1e300, Present), 1000);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 # Helpers for the end-to-end tests: the real binary on a real X display, driven and read as a person
-# would, with xdotool and xprop. Each test runs under xvfb-run with its own settings folder.
+# would, with xdotool and xprop. Each test runs on a private Xvfb (with_xvfb.sh) with its own
+# settings folder.
 set -euo pipefail
 
 BIN=${1:?usage: $0 path/to/tallimar}
@@ -17,7 +18,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_app() {
-    # xvfb-run can hand over its display a moment before the server takes connections.
+    # Xvfb can hand over its display a moment before it takes connections.
     if [ -n "${DISPLAY:-}" ]; then
         local tries=0
         until xdpyinfo >/dev/null 2>&1; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Each link of the About panel, clicked once, hands its target to the desktop's opener (xdg-open)
-# exactly once; the dialog stays open.
+# exactly once, and a real double click (xdotool's two clicks) also once; the dialog stays open.
 . "$(dirname "$0")/lib.sh"
 
 mkdir -p "$WORK/bin"
@@ -27,4 +27,11 @@ mailto:tallimar@example.com
 http://example.com/'
 [ "$(sort "$RECORD")" = "$(sort <<<"$expected")" ] || fail "opened: $(cat "$RECORD")"
 window_matching '^Configure$' 1 >/dev/null
-echo "PASS: each link opened its target once"
+
+# A double click: press, release, press (a double click to Qt), release.
+: > "$RECORD"
+xdotool mousemove --window "$dlg" 216 126 click --repeat 2 --delay 60 1
+sleep 1
+[ "$(cat "$RECORD")" = "http://example.com/" ] || fail "a double click opened: $(cat "$RECORD")"
+window_matching '^Configure$' 1 >/dev/null
+echo "PASS: each link opened its target once, also on a double click"
