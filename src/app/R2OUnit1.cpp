@@ -49,7 +49,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    Guarded([this] {
+    Application->Guard([this] {
         LoadSettings(OpenRegIniFile, DecimalSeparator(),
                      [this](const std::string &title) { SetCaption(ToQString(title)); },
                      TargetDate);
@@ -58,7 +58,7 @@ void TForm1::FormCreate()
 
 void TForm1::Timer1Timer()
 {
-    Guarded([this] {
+    Application->Guard([this] {
         if (TargetDate == 0) {
             SetText(Edit1, QStringLiteral("Press"));
             SetText(Edit2, QStringLiteral("?"));
@@ -77,12 +77,12 @@ void TForm1::Timer1Timer()
 
 void TForm1::Button1Click()
 {
-    Guarded([] { Form2->ShowModal(); });
+    Application->Guard([] { Form2->ShowModal(); });
 }
 
 void TForm1::Button2Click()
 {
-    Guarded([this] {
+    Application->Guard([this] {
         SetFormStyle(fsStayOnTop);
         Button2->setEnabled(false);
         Button3->setEnabled(true);
@@ -91,7 +91,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    Guarded([this] {
+    Application->Guard([this] {
         SetFormStyle(fsNormal);
         Button2->setEnabled(true);
         Button3->setEnabled(false);

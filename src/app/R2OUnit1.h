@@ -1,3 +1,4 @@
+// R2OUnit1: the main countdown window, TForm1 (Form1).
 #pragma once
 
 #include "core/DateTime.h"

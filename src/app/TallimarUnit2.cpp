@@ -3,6 +3,7 @@
 #include "app/R2OUnit1.h"
 #include "ui_TallimarUnit2.h"
 
+#include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
 #include "platform/DateEdit.h"
@@ -49,22 +50,22 @@ TForm2::~TForm2() = default;
 
 void TForm2::Label4Click()
 {
-    Guarded([] { OpenWithShell(QLatin1String(HomePage), {}, {}, SW_SHOW); });
+    Application->Guard([] { OpenWithShell(QLatin1String(HomePage), {}, {}, SW_SHOW); });
 }
 
 void TForm2::Label5Click()
 {
-    Guarded([] { OpenWithShell(QLatin1String(MailAddress), {}, {}, SW_SHOW); });
+    Application->Guard([] { OpenWithShell(QLatin1String(MailAddress), {}, {}, SW_SHOW); });
 }
 
 void TForm2::Label6Click()
 {
-    Guarded([] { OpenWithShell(QLatin1String(SecondPage), {}, {}, SW_SHOW); });
+    Application->Guard([] { OpenWithShell(QLatin1String(SecondPage), {}, {}, SW_SHOW); });
 }
 
 void TForm2::FormActivate()
 {
-    Guarded([this] {
+    Application->Guard([this] {
         const TDateTime target = Form1->TargetDate;
         if (target == 0)
             return;
@@ -84,7 +85,7 @@ void TForm2::FormActivate()
 
 void TForm2::btnCloseCFGClick()
 {
-    Guarded([this] {
+    Application->Guard([this] {
         const std::int32_t day = DateEdit1->Date();
         const double fraction = TimeFraction(spHour->Value(), spMin->Value(), spSec->Value());
         const TDateTime target = day + fraction;

@@ -1,3 +1,4 @@
+// TallimarUnit2: the Configure dialog with its About panel, TForm2 (Form2).
 #pragma once
 
 #include "platform/Form.h"

@@ -87,11 +87,6 @@ int TForm::ShowModal()
     return modalResult_;
 }
 
-void TForm::Guarded(const std::function<void()> &handler)
-{
-    Application->Guard(handler);
-}
-
 void TForm::Loaded()
 {
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {

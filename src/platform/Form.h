@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include <functional>
+
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 
@@ -24,7 +24,6 @@ public:
     TFormStyle FormStyle() const { return formStyle_; }
     void SetFormStyle(TFormStyle style);
 
-    int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
 
     // Shows the form application-modal and runs a message loop until a modal result is set or the
@@ -44,9 +43,6 @@ public:
     private:
         TForm *form_;
     };
-
-    // Runs a handler of this form inside the application's guard.
-    void Guarded(const std::function<void()> &handler);
 
 Q_SIGNALS:
     void Create();

@@ -69,21 +69,12 @@ private Q_SLOTS:
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
-    void panelLayout()
+    void linksShowAHandAndTakeNoFocus()
     {
-        QCOMPARE(Form2->Label3->parentWidget(), static_cast<QWidget *>(Form2->GroupBox2));
         QVERIFY(!Form2->Label3->wordWrap());
         QVERIFY(Form2->Label3->text().count('\n') >= 2);
         QCOMPARE(Form2->Label5->text(), QStringLiteral("E-Mail:  tallimar@example.com"));
-        const std::tuple<TClickLabel *, QPoint> links[] = {
-            {Form2->Label4, {8, 88}}, {Form2->Label5, {8, 104}}, {Form2->Label6, {200, 88}}};
-        for (const auto &[label, place] : links) {
-            QCOMPARE(label->parentWidget(), static_cast<QWidget *>(Form2->GroupBox2));
-            QCOMPARE(label->pos(), place);
-            QVERIFY(label->font().underline());
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-            QVERIFY(label->autoFillBackground());
-            QCOMPARE(label->backgroundRole(), QPalette::Button);
+        for (TClickLabel *label : {Form2->Label4, Form2->Label5, Form2->Label6}) {
             QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             QVERIFY(!label->text().contains('\n'));

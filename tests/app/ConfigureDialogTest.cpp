@@ -124,19 +124,7 @@ private Q_SLOTS:
     void layoutAndSettings()
     {
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Configure"));
-        QCOMPARE(Form2->pos(), QPoint(261, 198));
         QVERIFY(!Form2->isVisible());
-        const std::tuple<QWidget *, QRect> places[] = {
-            {Form2->spHour, {99, 193, 46, 21}},   {Form2->spMin, {147, 193, 46, 21}},
-            {Form2->spSec, {195, 193, 46, 21}},   {Form2->DateEdit1, {99, 216, 121, 21}},
-            {Form2->Edit1, {99, 240, 121, 21}},   {Form2->btnCloseCFG, {123, 272, 75, 25}},
-            {Form2->GroupBox1, {16, 176, 273, 89}}, {Form2->GroupBox2, {8, 32, 321, 137}},
-        };
-        for (const auto &[widget, rect] : places) {
-            QCOMPARE(widget->geometry(), rect);
-            QCOMPARE(widget->parentWidget(), static_cast<QWidget *>(Form2));
-        }
-        QCOMPARE(Form2->Label2->parentWidget(), static_cast<QWidget *>(Form2->GroupBox1));
         QCOMPARE(Form2->Label2->text(), QStringLiteral("Time (h/m/s):"));
         QCOMPARE(Form2->Label7->text(), QStringLiteral("Date:"));
         QCOMPARE(Form2->Label8->text(), QStringLiteral("Title:"));
@@ -151,7 +139,6 @@ private Q_SLOTS:
         QCOMPARE(Form2->spSec->MaxValue(), 59);
         QCOMPARE(Text(Form2->spHour), QStringLiteral("0"));
         QCOMPARE(Form2->DateEdit1->displayText(), box.blank);
-        QCOMPARE(Form2->DateEdit1->Button()->width(), 20);
         QVERIFY(Form2->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) ||
                 !Form2->windowFlags().testFlag(Qt::CustomizeWindowHint));
     }

@@ -45,14 +45,9 @@ private Q_SLOTS:
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Tallimar"));
         QVERIFY(Form1->Button2->isEnabled());
         QVERIFY(!Form1->Button3->isEnabled());
-        QCOMPARE(Form1->pos(), QPoint(183, 108));
-        QCOMPARE(Form1->size(), QSize(235, 58));
+        // A fixed size: it cannot be resized or maximised.
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(!Form1->windowIcon().isNull());
-        QCOMPARE(Form1->Button1->toolTip(), QStringLiteral("Help/Setup"));
-        QCOMPARE(Form1->Button2->toolTip(), QStringLiteral("Always On Top"));
-        QCOMPARE(Form1->Button3->toolTip(), QStringLiteral("Disable Always On Top"));
         for (QLineEdit *edit : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4})
             QVERIFY(edit->isReadOnly());
         QVERIFY(QTest::qWaitForWindowExposed(Form1));

@@ -7,6 +7,9 @@ export LC_ALL=en_GB.UTF-8 # the date box reads DD/MM/YYYY
 start_app
 main=$(window_matching '^Tallimar$')
 dlg=$(open_configure "$main")
+geometry=$(xwininfo -id "$dlg" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+[ "$geometry" = "335x299+261+198" ] || fail "the dialog is at $geometry"
 click_at "$dlg" 103 226          # the date box, at its first digit
 xdotool type --delay 20 "24122030"
 type_into "$dlg" 105 203 "18"    # hours

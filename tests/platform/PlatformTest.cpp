@@ -25,7 +25,7 @@ public:
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setProperty("ModalResult", mrOk);
         connect(ok, &QPushButton::clicked, this,
-                [this] { Guarded([] { throw std::runtime_error("Failed to set data for 'date'"); }); });
+                [this] { Application->Guard([] { throw std::runtime_error("Failed to set data for 'date'"); }); });
         Loaded();
         okButton = ok;
     }
