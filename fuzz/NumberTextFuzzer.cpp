@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
             RoundTrip(value, separator);
         } catch (const EConvertError &error) {
-            const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
+            const std::string expected =
+                "'" + std::string(text) + "' is not a valid floating point value";
             // The message is a C string: a text with a zero byte shows up to it.
             if (std::strcmp(expected.c_str(), error.what()) != 0)
                 std::abort();

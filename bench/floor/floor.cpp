@@ -28,7 +28,10 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 4; ++i)
             boxes[i]->setText(QString::number(figures[i]));
         window.setWindowTitle(QStringLiteral("%1 Days %2:%3:%4")
-                                  .arg(figures[0]).arg(figures[1]).arg(figures[2]).arg(figures[3]));
+                                  .arg(figures[0])
+                                  .arg(figures[1])
+                                  .arg(figures[2])
+                                  .arg(figures[3]));
     };
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, &window, tick);

@@ -3,13 +3,13 @@
 #include "app/TallimarUnit2.h"
 #include "ui_R2OUnit1.h"
 
+#include "core/Countdown.h"
+#include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
-#include "core/Countdown.h"
 #include "platform/Locale.h"
 #include "platform/RegIniFile.h"
-#include "core/SettingsStore.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -50,9 +50,9 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate()
 {
     Application->Guard([this] {
-        LoadSettings(OpenRegIniFile, DecimalSeparator(),
-                     [this](const std::string &title) { SetCaption(ToQString(title)); },
-                     TargetDate);
+        LoadSettings(
+            OpenRegIniFile, DecimalSeparator(),
+            [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate);
     });
 }
 

@@ -3,15 +3,15 @@
 #include "app/R2OUnit1.h"
 #include "ui_TallimarUnit2.h"
 
+#include "core/DateTime.h"
+#include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
 #include "platform/DateEdit.h"
-#include "core/DateTime.h"
 #include "platform/FmxUtils.h"
 #include "platform/Locale.h"
 #include "platform/RegIniFile.h"
-#include "core/SettingsStore.h"
 #include "platform/SpinEdit.h"
 
 #include <QDate>

@@ -7,17 +7,26 @@
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c)
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // The parts of the box in its order: 'd', 'm' or 'y'.
 std::array<char, 3> Parts(const DateBoxFormat &format)
 {
     switch (format.order) {
-    case DateBoxFormat::MonthDayYear: return {'m', 'd', 'y'};
-    case DateBoxFormat::YearMonthDay: return {'y', 'm', 'd'};
-    case DateBoxFormat::DayMonthYear: break;
+    case DateBoxFormat::MonthDayYear:
+        return {'m', 'd', 'y'};
+    case DateBoxFormat::YearMonthDay:
+        return {'y', 'm', 'd'};
+    case DateBoxFormat::DayMonthYear:
+        break;
     }
     return {'d', 'm', 'y'};
 }

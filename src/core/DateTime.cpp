@@ -68,8 +68,8 @@ CivilDate SerialToDate(std::int32_t serial)
 
 TDateTime EncodeDateTime(const CivilDate &date, const TimeOfDay &time)
 {
-    const double ms = time.hour * 3600000.0 + time.minute * 60000.0 + time.second * 1000.0 +
-                      time.millisecond;
+    const double ms =
+        time.hour * 3600000.0 + time.minute * 60000.0 + time.second * 1000.0 + time.millisecond;
     return DateToSerial(date) + ms / 86400000.0;
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// A moment as a day serial: whole days since 30 December 1899 (day 0), the fraction the time of day.
-// Moments before day 0 are negative; the date part is the floor, so -36521.5 is 1 January 1800, 12:00.
-// The value 0 stands for "no target set".
+// A moment as a day serial: whole days since 30 December 1899 (day 0), the fraction the time of
+// day. Moments before day 0 are negative; the date part is the floor, so -36521.5 is 1 January
+// 1800, 12:00. The value 0 stands for "no target set".
 using TDateTime = double;
 
 struct CivilDate
@@ -31,11 +31,12 @@ CivilDate SerialToDate(std::int32_t serial);
 // as a fraction of a day.
 TDateTime EncodeDateTime(const CivilDate &date, const TimeOfDay &time);
 
-// The date part of a moment (the floor of the serial), or no date when it lies outside years 1 to 9999.
+// The date part of a moment (the floor of the serial), or no date when it lies outside years 1 to
+// 9999.
 bool DatePart(TDateTime moment, CivilDate &date);
 
-// The time of day of a moment, rounded to the nearest millisecond; a moment that rounds up to the next
-// midnight gives 00:00:00.000.
+// The time of day of a moment, rounded to the nearest millisecond; a moment that rounds up to the
+// next midnight gives 00:00:00.000.
 TimeOfDay DecodeTime(TDateTime moment);
 
 // hours/24 + minutes/1440 + seconds/86400, summed in extended precision and rounded to a double.

@@ -18,7 +18,8 @@ public:
 };
 
 // The messages of the program's errors; "%s" stands for the value, section or text concerned.
-inline constexpr const char *NotAValidFloatingPointValue = "'%s' is not a valid floating point value";
+inline constexpr const char *NotAValidFloatingPointValue =
+    "'%s' is not a valid floating point value";
 inline constexpr const char *FailedToGetData = "Failed to get data for '%s'";
 inline constexpr const char *InvalidDataType = "Invalid data type for '%s'";
 inline constexpr const char *FailedToCreateKey = "Failed to create key %s";

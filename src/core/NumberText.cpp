@@ -22,8 +22,8 @@ RoundedDigits RoundTo15(double magnitude)
 {
     // Stage one: 18 significant digits, from the exact binary value, ties to even.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, 17);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     // "d.ddddddddddddddddde+XX"
     std::string digits;
@@ -58,11 +58,13 @@ RoundedDigits RoundTo15(double magnitude)
 
 [[noreturn]] void Reject(std::string_view text)
 {
-    throw EConvertError(
-        FormatMessage(NotAValidFloatingPointValue, std::string(text)));
+    throw EConvertError(FormatMessage(NotAValidFloatingPointValue, std::string(text)));
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The writer gives "1.79769313486232E308" for the largest doubles, a text just beyond the range;
 // it must read back as the largest double, so that every stored target reads again.

@@ -25,7 +25,8 @@ TApplication::~TApplication()
 void TApplication::Initialize(const QIcon &icon)
 {
     QApplication::setWindowIcon(icon);
-    // The main window ends the program by itself; hidden forms must not keep it alive or end it early.
+    // The main window ends the program by itself; hidden forms must not keep it alive or end it
+    // early.
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows are laid out for the metrics of MS Sans Serif; Liberation Sans (Arial's metrics)
     // comes closest of the fonts a Linux desktop has, DejaVu Sans runs wider and clips captions.

@@ -112,8 +112,7 @@ void TPopupCalendar::keyPressEvent(QKeyEvent *event)
 }
 
 TDateEdit::TDateEdit(QWidget *parent)
-    : QLineEdit(parent),
-      shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat)),
+    : QLineEdit(parent), shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat)),
       format_(DateBoxFormatFrom(shortDateFormat_.toStdString()))
 {
     QString mask;
@@ -174,11 +173,13 @@ void TDateEdit::DropDown()
     popup_->adjustSize();
 
     // Under the box, or above it when there is no room below on its screen.
-    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect screen =
+        (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     QPoint place = mapToGlobal(QPoint(0, height()));
     if (place.y() + popup_->height() > screen.bottom())
         place = mapToGlobal(QPoint(0, -popup_->height()));
-    place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - popup_->width())));
+    place.setX(std::clamp(place.x(), screen.left(),
+                          std::max(screen.left(), screen.right() - popup_->width())));
     popup_->move(place);
     popup_->show();
     popup_->setFocus();

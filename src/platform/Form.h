@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-
-
 enum TFormStyle { fsNormal, fsStayOnTop };
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };

@@ -41,7 +41,9 @@ enum class FileKind { Absent, Regular, TooLarge, Other };
 // opened (an open of a pipe waits for a writer), and a huge file is never parsed.
 FileKind KindOf(const QString &fileName)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (stat(QFile::encodeName(fileName).constData(), &st) != 0)
         return errno == ENOENT ? FileKind::Absent : FileKind::Other;
     if (!S_ISREG(st.st_mode))
@@ -84,22 +86,39 @@ void AppendEscapedString(const QString &text, QByteArray &out)
         const char16_t ch = text.at(i).unicode();
         if (ch == u';' || ch == u',' || ch == u'=')
             needsQuotes = true;
-        const bool hexDigit = (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') ||
-                              (ch >= u'A' && ch <= u'F');
+        const bool hexDigit =
+            (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
         if (escapeNextIfHexDigit && hexDigit) {
             out += "\\x" + QByteArray::number(ch, 16);
             continue;
         }
         escapeNextIfHexDigit = false;
         switch (ch) {
-        case u'\0': out += "\\0"; escapeNextIfHexDigit = true; break;
-        case u'\a': out += "\\a"; break;
-        case u'\b': out += "\\b"; break;
-        case u'\f': out += "\\f"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        case u'\v': out += "\\v"; break;
+        case u'\0':
+            out += "\\0";
+            escapeNextIfHexDigit = true;
+            break;
+        case u'\a':
+            out += "\\a";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        case u'\v':
+            out += "\\v";
+            break;
         case u'"':
         case u'\\':
             out += '\\';
@@ -137,10 +156,15 @@ QString VariantText(const QVariant &value)
         return text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text;
     }
     case QMetaType::QByteArray:
-        return QStringLiteral("@ByteArray(") + QLatin1String(value.toByteArray()) + QLatin1Char(')');
+        return QStringLiteral("@ByteArray(") + QLatin1String(value.toByteArray()) +
+               QLatin1Char(')');
     case QMetaType::QRect: {
         const QRect r = value.toRect();
-        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        return QStringLiteral("@Rect(%1 %2 %3 %4)")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
     }
     case QMetaType::QSize: {
         const QSize s = value.toSize();
@@ -241,7 +265,9 @@ bool ReplaceFile(const QString &fileName, const QByteArray &contents)
     if (fd < 0)
         return false;
     mode_t mode = 0666;
-    struct stat old{};
+    struct stat old
+    {
+    };
     const bool replacing = stat(QFile::encodeName(fileName).constData(), &old) == 0;
     if (replacing) {
         mode = old.st_mode & 07777;
@@ -255,8 +281,12 @@ bool ReplaceFile(const QString &fileName, const QByteArray &contents)
         // QSettings takes a file whose size and modification time (to the millisecond) are those
         // it read before as unchanged. A new file of the same size written within the same
         // millisecond would be read as the old one: its time is moved a millisecond on.
-        struct stat written{};
-        const auto ms = [](const timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+        struct stat written
+        {
+        };
+        const auto ms = [](const timespec &t) {
+            return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+        };
         if (fstat(fd, &written) == 0 && ms(written.st_mtim) <= ms(old.st_mtim)) {
             const qint64 later = ms(old.st_mtim) + 1;
             const timespec times[2] = {{0, UTIME_OMIT}, {later / 1000, (later % 1000) * 1000000}};
@@ -272,7 +302,8 @@ bool ReplaceFile(const QString &fileName, const QByteArray &contents)
         return false;
     }
     // The rename itself is made durable; the new contents are whole either way.
-    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         ::close(dir);
@@ -292,8 +323,7 @@ QString StoreFileName(const QString &application)
 
 TRegIniFile::TRegIniFile(const std::string &key)
     : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
-{
-}
+{}
 
 std::string TRegIniFile::ReadString(const std::string &section, const std::string &ident,
                                     const std::string &defaultValue)
@@ -351,7 +381,8 @@ void TRegIniFile::UpdateFile()
     if (link.isSymLink()) {
         target = link.canonicalFilePath();
         if (target.isEmpty())
-            Fail(FailedToSetData, firstIdent); // a link to nothing: where it should lead is not ours to decide
+            Fail(FailedToSetData,
+                 firstIdent); // a link to nothing: where it should lead is not ours to decide
     }
 
     QMap<QString, QVariant> values;
@@ -381,7 +412,8 @@ void TRegIniFile::UpdateFile()
         QString ident = p.ident;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             const QString group = it.key().section(QLatin1Char('/'), 0, 0);
-            if (it.key().contains(QLatin1Char('/')) && group.compare(section, Qt::CaseInsensitive) == 0) {
+            if (it.key().contains(QLatin1Char('/')) &&
+                group.compare(section, Qt::CaseInsensitive) == 0) {
                 section = group;
                 if (it.key().mid(group.size() + 1).compare(ident, Qt::CaseInsensitive) == 0)
                     ident = it.key().mid(group.size() + 1);
@@ -394,7 +426,8 @@ void TRegIniFile::UpdateFile()
     if (contents.size() > LargestStoreFile) {
         // A file that the next start would refuse to read would lose the target: the value that
         // makes it too large is not kept.
-        const auto longest = std::max_element(pending_.cbegin(), pending_.cend(),
+        const auto longest = std::max_element(
+            pending_.cbegin(), pending_.cend(),
             [](const Pending &a, const Pending &b) { return a.value.size() < b.value.size(); });
         Fail(FailedToSetData, longest->ident);
     }

@@ -71,7 +71,6 @@ QValidator::State TRxSpinEdit::validate(QString &, int &) const
     return QValidator::Acceptable;
 }
 
-
 void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -95,8 +94,8 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
 void TRxSpinEdit::focusOutEvent(QFocusEvent *event)
 {
     std::int64_t value = 0;
-    const bool toAnotherControl = event->reason() != Qt::ActiveWindowFocusReason &&
-                                  event->reason() != Qt::PopupFocusReason;
+    const bool toAnotherControl =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     if (toAnotherControl && ReadWhole(value) && (value < min_ || value > max_))
         SetValue(value);
     QAbstractSpinBox::focusOutEvent(event);

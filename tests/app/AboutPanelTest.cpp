@@ -1,8 +1,8 @@
 #include "app/R2OUnit1.h"
 #include "app/TallimarUnit2.h"
 
-#include "platform/Application.h"
 #include "ProgramFixture.h"
+#include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/FmxUtils.h"
 
@@ -94,9 +94,9 @@ private Q_SLOTS:
             QTest::mouseClick(Form2->Label6, Qt::LeftButton);
             QTest::mouseClick(Form2->Label6, Qt::LeftButton);
         });
-        QCOMPARE(recorder.urls, (QStringList{"http://www.example.org/tallimar",
-                                             "mailto:tallimar@example.com", "http://example.com/",
-                                             "http://example.com/"}));
+        QCOMPARE(recorder.urls,
+                 (QStringList{"http://www.example.org/tallimar", "mailto:tallimar@example.com",
+                              "http://example.com/", "http://example.com/"}));
     }
 
     void doubleClickMakesOneRequestAndAReleaseOutsideNone()
@@ -105,11 +105,12 @@ private Q_SLOTS:
             // A double click as the X server delivers it: press, release, press, double click,
             // release. (QTest::mouseDClick sends the double click alone, which no mouse does.)
             const QPointF at(5, 5);
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                            QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
-                                            QEvent::MouseButtonRelease}) {
+            for (const QEvent::Type type :
+                 {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
                 QMouseEvent event(type, at, Form2->Label4->mapToGlobal(at), Qt::LeftButton,
-                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                     : Qt::LeftButton,
                                   Qt::NoModifier);
                 QApplication::sendEvent(Form2->Label4, &event);
             }

@@ -39,10 +39,7 @@ class AllLocalesTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        StartProgramIn(home.path());
-    }
+    void initTestCase() { StartProgramIn(home.path()); }
 
     void cleanupTestCase()
     {
@@ -53,8 +50,8 @@ private Q_SLOTS:
     void dateBoxReadsWhatItWrites_data()
     {
         QTest::addColumn<QLocale>("locale");
-        const QList<QLocale> all =
-            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const QList<QLocale> all = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         QVERIFY(!all.isEmpty());
         for (const QLocale &locale : all)
             QTest::addRow("%s %s", qPrintable(locale.bcp47Name()),
@@ -85,15 +82,22 @@ private Q_SLOTS:
         const QString day = QStringLiteral("24"), month = QStringLiteral("12");
         const QString year = format.fourDigitYear ? QStringLiteral("2030") : QStringLiteral("30");
         switch (format.order) {
-        case DateBoxFormat::DayMonthYear: typed = day + month + year; break;
-        case DateBoxFormat::MonthDayYear: typed = month + day + year; break;
-        case DateBoxFormat::YearMonthDay: typed = year + month + day; break;
+        case DateBoxFormat::DayMonthYear:
+            typed = day + month + year;
+            break;
+        case DateBoxFormat::MonthDayYear:
+            typed = month + day + year;
+            break;
+        case DateBoxFormat::YearMonthDay:
+            typed = year + month + day;
+            break;
         }
         dialog.DateEdit1->clear();
         dialog.DateEdit1->setCursorPosition(0);
         QTest::keyClicks(dialog.DateEdit1, typed);
         const std::int32_t christmasEve = DateToSerial({2030, 12, 24});
-        QVERIFY2(dialog.DateEdit1->Date() == christmasEve, qPrintable(dialog.DateEdit1->displayText()));
+        QVERIFY2(dialog.DateEdit1->Date() == christmasEve,
+                 qPrintable(dialog.DateEdit1->displayText()));
         Run([&] { dialog.btnCloseCFGClick(); });
         QCOMPARE(Form1->TargetDate, christmasEve + TimeFraction(13, 14, 15));
 

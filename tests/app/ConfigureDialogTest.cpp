@@ -1,11 +1,11 @@
 #include "app/R2OUnit1.h"
 #include "app/TallimarUnit2.h"
 
-#include "platform/Application.h"
 #include "ProgramFixture.h"
-#include "platform/Clock.h"
 #include "core/NumberText.h"
+#include "platform/Application.h"
 #include "platform/ClickLabel.h"
+#include "platform/Clock.h"
 #include "platform/DateEdit.h"
 #include "platform/Locale.h"
 #include "platform/RegIniFile.h"
@@ -29,7 +29,8 @@
 struct BoxTexts
 {
     bool fourDigitYear;
-    QString blank, target, typed, partial, april31, month13, feb29of2025, feb29of2024, march15, march16;
+    QString blank, target, typed, partial, april31, month13, feb29of2025, feb29of2024, march15,
+        march16;
 };
 
 const QHash<QString, BoxTexts> &TextsByLocale()
@@ -73,7 +74,8 @@ class ConfigureDialogTest : public QObject
     QString Stored(const char *ident)
     {
         QSettings settings(StoreFileName(QStringLiteral("Tallimar")), QSettings::IniFormat);
-        return settings.value(QStringLiteral("data/") + ident, QStringLiteral("(absent)")).toString();
+        return settings.value(QStringLiteral("data/") + ident, QStringLiteral("(absent)"))
+            .toString();
     }
 
     static QString Text(QWidget *w)
@@ -83,10 +85,7 @@ class ConfigureDialogTest : public QObject
         return static_cast<QLineEdit *>(w)->displayText();
     }
 
-    static void Type(QWidget *w, const QString &text)
-    {
-        QTest::keyClicks(w, text);
-    }
+    static void Type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
 
     void ResetTarget(double target, const QString &caption)
     {
@@ -147,9 +146,12 @@ private Q_SLOTS:
     {
         Form2->spHour->SetValue(13);
         const std::tuple<QWidget *, QString, QString> controls[] = {
-            {Form2->spHour, "Hours", "13"},     {Form2->spMin, "Minutes", "0"},
-            {Form2->spSec, "Seconds", "0"},     {Form2->DateEdit1, "Date", ""},
-            {Form2->Edit1, "Title", "Tallimar"}, {Form2->btnCloseCFG, "OK", ""},
+            {Form2->spHour, "Hours", "13"},
+            {Form2->spMin, "Minutes", "0"},
+            {Form2->spSec, "Seconds", "0"},
+            {Form2->DateEdit1, "Date", ""},
+            {Form2->Edit1, "Title", "Tallimar"},
+            {Form2->btnCloseCFG, "OK", ""},
             {Form2->Label4, "http://www.example.org/tallimar", ""},
             {Form2->Label5, "E-Mail:  tallimar@example.com", ""},
             {Form2->Label6, "http://example.com/", ""},
@@ -329,8 +331,9 @@ private Q_SLOTS:
         ResetTarget(0, QStringLiteral("Tallimar"));
         bool stillOpen = false;
         RunDialog([&] {
-            for (QWidget *w : {static_cast<QWidget *>(Form2->Edit1), static_cast<QWidget *>(Form2->spMin),
-                               static_cast<QWidget *>(Form2->DateEdit1), static_cast<QWidget *>(Form2)}) {
+            for (QWidget *w :
+                 {static_cast<QWidget *>(Form2->Edit1), static_cast<QWidget *>(Form2->spMin),
+                  static_cast<QWidget *>(Form2->DateEdit1), static_cast<QWidget *>(Form2)}) {
                 w->setFocus();
                 QTest::keyClick(w, Qt::Key_Escape);
                 QTest::keyClick(w, Qt::Key_Return);
@@ -447,7 +450,8 @@ private Q_SLOTS:
             TPopupCalendar *popup = dateBox->Popup();
             QVERIFY(popup && popup->isVisible());
             QCOMPARE(popup->Title(), QStringLiteral("March, 2025"));
-            QVERIFY(popup->geometry().top() >= dateBox->mapToGlobal(QPoint(0, dateBox->height())).y());
+            QVERIFY(popup->geometry().top() >=
+                    dateBox->mapToGlobal(QPoint(0, dateBox->height())).y());
             QTest::mouseClick(popup->findChild<QToolButton *>("Next month"), Qt::LeftButton);
             QCOMPARE(popup->Title(), QStringLiteral("April, 2025"));
             QTest::mouseClick(popup->findChild<QToolButton *>("Next year"), Qt::LeftButton);

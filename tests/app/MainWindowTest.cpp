@@ -1,10 +1,10 @@
 #include "app/R2OUnit1.h"
 #include "app/TallimarUnit2.h"
 
-#include "platform/Application.h"
 #include "ProgramFixture.h"
-#include "platform/Clock.h"
 #include "core/Countdown.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
 
 #include "MockClock.h"
 #include "ModalDriver.h"
@@ -30,10 +30,7 @@ class MainWindowTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        StartProgramIn(config.path());
-    }
+    void initTestCase() { StartProgramIn(config.path()); }
 
     void startsWithThePromptAndTheProgramTitle()
     {
@@ -83,7 +80,8 @@ private Q_SLOTS:
         QTest::newRow("just after a rounding boundary") << 10.0 << 0.501 << "0 Days 0:0:9" << 1000;
         QTest::newRow("quarter past") << 10.25 << 0.0 << "0 Days 0:0:10" << 760;
         QTest::newRow("three quarters") << 10.75 << 0.0 << "0 Days 0:0:11" << 260;
-        QTest::newRow("a day ahead: the carry stays out of the days") << day + 0.25 << 0.5 << "0 Days 24:0:0" << 260;
+        QTest::newRow("a day ahead: the carry stays out of the days")
+            << day + 0.25 << 0.5 << "0 Days 24:0:0" << 260;
         QTest::newRow("the clock crosses midnight") << 50410.0 << 50399.9 << "0 Days 0:0:10" << 610;
         QTest::newRow("target passed") << -90.0 << 0.0 << "0 Days 0:-1:-30" << 510;
         QTest::newRow("clock jumps back an hour") << 10.0 << -3600.0 << "0 Days 1:0:10" << 510;

@@ -1,8 +1,8 @@
 #include "app/R2OUnit1.h"
 #include "app/TallimarUnit2.h"
 
-#include "platform/Application.h"
 #include "ProgramFixture.h"
+#include "platform/Application.h"
 #include "platform/Locale.h"
 
 #include "ModalDriver.h"
@@ -51,14 +51,16 @@ private Q_SLOTS:
             row("title without date", "[data]\ntitle=Launch\n", "Launch", 0, "");
             row("empty title", "[data]\ndate=0\ntitle=\n", "", 0, "");
             row("title with spaces", "[data]\ntitle=\"  Launch  \"\n", "  Launch  ", 0, "");
-            row("whole day under either separator", "[data]\ndate=36526\ntitle=x\n", "x", 36526, "");
+            row("whole day under either separator", "[data]\ndate=36526\ntitle=x\n", "x", 36526,
+                "");
             if (comma) {
                 row("comma date", "[data]\ndate=\"36526,5\"\ntitle=x\n", "x", 36526.5, "");
                 rejected("full-stop date", "36526.5");
             } else {
                 row("full-stop date", "[data]\ndate=36526.5\ntitle=x\n", "x", 36526.5, "");
                 rejected("comma date", "36526,5");
-                row("spaces and exponent", "[data]\ndate=\" 36526.5E0 \"\ntitle=x\n", "x", 36526.5, "");
+                row("spaces and exponent", "[data]\ndate=\" 36526.5E0 \"\ntitle=x\n", "x", 36526.5,
+                    "");
             }
             rejected("empty date", "");
             rejected("spaces", "   ");
@@ -68,8 +70,8 @@ private Q_SLOTS:
             rejected("too large", "1E400");
             rejected("exponent stops at 500", "1E5000");
             rejected("thousand-digit exponent", "1E" + QByteArray(1000, '9'));
-            row("date not text", "[data]\ndate=@Variant(\\0\\0\\0\\x7f\\0garbage)\ntitle=x\n", "Tallimar",
-                0, "Invalid data type for 'date'");
+            row("date not text", "[data]\ndate=@Variant(\\0\\0\\0\\x7f\\0garbage)\ntitle=x\n",
+                "Tallimar", 0, "Invalid data type for 'date'");
             row("title not text", "[data]\ndate=36526\ntitle=a, b\n", "Tallimar", 0,
                 "Invalid data type for 'title'");
             row("broken section header", "[data\ndate=36526\ntitle=x\n", "Tallimar", 0,

@@ -7,9 +7,9 @@
 
 namespace {
 
-// A target "left" days ahead of a fixed present moment (1 January 2030, 10:00). The present is chosen
-// so that target - now gives back the intended distance exactly or to within a rounding that does
-// not move any figure.
+// A target "left" days ahead of a fixed present moment (1 January 2030, 10:00). The present is
+// chosen so that target - now gives back the intended distance exactly or to within a rounding that
+// does not move any figure.
 constexpr double Now = 47119.0 + 10.0 / 24;
 
 struct Case
@@ -26,7 +26,10 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.name;
 }
 
-double Sec(double s) { return s / 86400; }
+double Sec(double s)
+{
+    return s / 86400;
+}
 
 class SplitCountdownTable : public ::testing::TestWithParam<Case>
 {
@@ -51,16 +54,24 @@ const Case Cases[] = {
     {"HalfSecondBefore", Sec(0.5), 0x1p-80, {0, 0, 0, 0}, "0 Days 0:0:0"},
     {"HalfSecondAfter", -Sec(0.5), 0x1p-80, {0, 0, 0, 0}, "0 Days 0:0:0"},
     {"NinetySecondsPast", Now - Sec(90), Now, {0, 0, -1, -30}, "0 Days 0:-1:-30"},
-    {"DayAndMorePast", -(1 + Sec(2 * 3600 + 3 * 60 + 4)), 0x1p-60, {-1, -2, -3, -4},
+    {"DayAndMorePast",
+     -(1 + Sec(2 * 3600 + 3 * 60 + 4)),
+     0x1p-60,
+     {-1, -2, -3, -4},
      "-1 Days -2:-3:-4"},
     {"TinyTargetIsFarPast", 1e-300, Now, {-47119, -10, 0, 0}, "-47119 Days -10:0:0"},
-    {"LastDayOfYear9999", 2958465 + Sec(86399), 46000.0, {2912465, 23, 59, 59},
+    {"LastDayOfYear9999",
+     2958465 + Sec(86399),
+     46000.0,
+     {2912465, 23, 59, 59},
      "2912465 Days 23:59:59"},
     {"FarBeyondDaysRange", 1e300, Now, {2147483647, 0, 0, 0}, "2147483647 Days 0:0:0"},
     {"FarBeforeDaysRange", -1e300, Now, {-2147483647, 0, 0, 0}, "-2147483647 Days 0:0:0"},
-    {"JustPastDaysRange", 2147483648.5, 0x1p-60, {2147483647, 12, 0, 0},
-     "2147483647 Days 12:0:0"},
-    {"InfiniteDistance", std::numeric_limits<double>::infinity(), Now, {2147483647, 0, 0, 0},
+    {"JustPastDaysRange", 2147483648.5, 0x1p-60, {2147483647, 12, 0, 0}, "2147483647 Days 12:0:0"},
+    {"InfiniteDistance",
+     std::numeric_limits<double>::infinity(),
+     Now,
+     {2147483647, 0, 0, 0},
      "2147483647 Days 0:0:0"},
 };
 

@@ -73,9 +73,9 @@ TEST(DateBoxText, FittedAsTheShortDateFormatWritesIt)
 TEST(TwoDigitYears, WindowAroundThePresentYear)
 {
     const std::tuple<int, int, int> cases[] = {
-        {0, 1999, 2000},  {29, 1999, 2029}, {30, 1999, 1930}, {99, 1999, 1999},
-        {0, 2025, 2000},  {55, 2025, 2055}, {99, 2025, 2099}, {100, 2025, 100},
-        {2024, 2025, 2024}, {56, 2026, 2056}, {0, 2070, 2100}, {1, 2070, 2001},
+        {0, 1999, 2000},    {29, 1999, 2029}, {30, 1999, 1930}, {99, 1999, 1999},
+        {0, 2025, 2000},    {55, 2025, 2055}, {99, 2025, 2099}, {100, 2025, 100},
+        {2024, 2025, 2024}, {56, 2026, 2056}, {0, 2070, 2100},  {1, 2070, 2001},
     };
     for (const auto &[year, present, expected] : cases)
         EXPECT_EQ(ExpandTwoDigitYear(year, present), expected) << year << " in " << present;
@@ -116,7 +116,8 @@ TEST(ReadBoxDate, TextsToSerialsAndInvalidOnesToZero)
         {de, "1.1.", 2025, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ReadBoxDate(c.format, c.text, c.present), c.serial) << c.text << " in " << c.present;
+        EXPECT_EQ(ReadBoxDate(c.format, c.text, c.present), c.serial)
+            << c.text << " in " << c.present;
 }
 
 } // namespace

@@ -25,7 +25,8 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt)
 
 TEST(FormatMessage, ReplacesThePlaceholder)
 {
-    EXPECT_EQ(FormatMessage("Failed to get data for '%s'", "date"), "Failed to get data for 'date'");
+    EXPECT_EQ(FormatMessage("Failed to get data for '%s'", "date"),
+              "Failed to get data for 'date'");
     EXPECT_EQ(FormatMessage("Failed to create key %s", "data"), "Failed to create key data");
     EXPECT_EQ(FormatMessage("'%s' is not a valid floating point value", "%s x"),
               "'%s x' is not a valid floating point value");

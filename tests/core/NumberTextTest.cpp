@@ -108,26 +108,10 @@ TEST_P(UnderEachSeparator, ReaderRejectsWithTheWholeText)
     const char sep = GetParam();
     const char other = sep == '.' ? ',' : '.';
     const std::string cases[] = {
-        "",
-        "   ",
-        "-",
-        "+",
-        "E5",
-        std::string("36526") + other + "5",
-        "1 000",
-        "0x10",
-        "36526\t",
-        "\t36526",
-        "36526.5x",
-        "NaN",
-        "INF",
-        "-INF",
-        "1E400",
-        "1E5000",
-        "1.8E308",
-        "1E5 0",
-        "--1",
-        "1..2",
+        "",      "   ",  "-",       "+",       "E5",       std::string("36526") + other + "5",
+        "1 000", "0x10", "36526\t", "\t36526", "36526.5x", "NaN",
+        "INF",   "-INF", "1E400",   "1E5000",  "1.8E308",  "1E5 0",
+        "--1",   "1..2",
     };
     for (const std::string &raw : cases) {
         // The other separator's text is kept as it is: that is what makes it invalid.
@@ -137,7 +121,8 @@ TEST_P(UnderEachSeparator, ReaderRejectsWithTheWholeText)
             StrToFloat(text, sep);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const EConvertError &error) {
-            EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid floating point value");
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + text + "' is not a valid floating point value");
         }
     }
 }
@@ -153,7 +138,8 @@ TEST(StrToFloat, LongExponentsAndDigitRuns)
     EXPECT_EQ(StrToFloat("1E" + std::string(1000, '0') + "1", '.'), 10);
     EXPECT_THROW(StrToFloat("1E" + std::string(1000, '9'), '.'), EConvertError);
     EXPECT_EQ(StrToFloat("0." + std::string(100000, '0') + "1", '.'), 0);
-    EXPECT_EQ(StrToFloat(std::string(300, '1') + "E-299", '.'), StrToFloat("1.11111111111111111111", '.'));
+    EXPECT_EQ(StrToFloat(std::string(300, '1') + "E-299", '.'),
+              StrToFloat("1.11111111111111111111", '.'));
     EXPECT_THROW(StrToFloat(std::string(400, '9'), '.'), EConvertError);
     EXPECT_EQ(StrToFloat(std::string(400, '9') + "E-400", '.'), 1.0);
     EXPECT_EQ(StrToFloat("-0", '.'), 0.0);
@@ -201,8 +187,9 @@ TEST(NumberTextRoundTrip, RandomDoublesAndRoundingBoundaries)
         const std::int64_t m = mantissa(random);
         for (int suffix : {500, 499, 501, 999, 0}) {
             for (int exp10 : {-20, -5, -1, 0, 4, 10, 20}) {
-                const std::string text = std::to_string(m) + std::to_string(1000 + suffix).substr(1) +
-                                         "e" + std::to_string(exp10 - 17);
+                const std::string text = std::to_string(m) +
+                                         std::to_string(1000 + suffix).substr(1) + "e" +
+                                         std::to_string(exp10 - 17);
                 const double value = std::strtod(text.c_str(), nullptr);
                 ExpectRoundTrip(value);
                 ExpectRoundTrip(std::nextafter(value, 0.0));

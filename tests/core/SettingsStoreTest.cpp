@@ -118,8 +118,9 @@ TEST_P(LoadTable, CaptionTargetAndError)
     double target = 0;
     std::string error;
     try {
-        LoadSettings(store.Opener(), c.separator,
-                     [&](const std::string &title) { caption = title; }, target);
+        LoadSettings(
+            store.Opener(), c.separator, [&](const std::string &title) { caption = title; },
+            target);
     } catch (const std::exception &e) {
         error = e.what();
     }
@@ -147,8 +148,7 @@ const LoadCase LoadCases[] = {
     {"Scientific", V{"1.15740740740741E-5"}, V{"x"}, '.', "x", 1.15740740740741E-5, ""},
     {"EmptyTitle", V{"36526"}, V{""}, '.', "", 36526, ""},
     {"TitleKeepsSpaces", V{"0"}, V{"  two  "}, '.', "  two  ", 0, ""},
-    {"EmptyDate", V{""}, V{"Launch"}, '.', "Launch", 0,
-     "'' is not a valid floating point value"},
+    {"EmptyDate", V{""}, V{"Launch"}, '.', "Launch", 0, "'' is not a valid floating point value"},
     {"OtherSeparator", V{"36526,5"}, V{"Launch"}, '.', "Launch", 0,
      "'36526,5' is not a valid floating point value"},
     {"SpaceInside", V{"36 526.5"}, V{"Launch"}, '.', "Launch", 0,
@@ -227,7 +227,8 @@ TEST(Settings, SaveOverwritesBothAndLoadReadsThemBack)
     SaveSettings(store.Opener(), '.', 1.0 / 86400, "  spaced; \"quoted\" = [x]  ");
     std::string caption;
     double target = 0;
-    LoadSettings(store.Opener(), '.', [&](const std::string &t) { caption = t; }, target);
+    LoadSettings(
+        store.Opener(), '.', [&](const std::string &t) { caption = t; }, target);
     EXPECT_EQ(store.sections["data"]["date"].text, "1.15740740740741E-5");
     EXPECT_EQ(target, 1.15740740740741E-5);
     EXPECT_EQ(caption, "  spaced; \"quoted\" = [x]  ");

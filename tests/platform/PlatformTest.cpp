@@ -1,15 +1,15 @@
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
-#include "platform/SpinEdit.h"
 #include "platform/Form.h"
+#include "platform/SpinEdit.h"
 #include "platform/Timer.h"
 
 #include "ModalDriver.h"
 
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -24,8 +24,9 @@ public:
     {
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setProperty("ModalResult", mrOk);
-        connect(ok, &QPushButton::clicked, this,
-                [this] { Application->Guard([] { throw std::runtime_error("Failed to set data for 'date'"); }); });
+        connect(ok, &QPushButton::clicked, this, [this] {
+            Application->Guard([] { throw std::runtime_error("Failed to set data for 'date'"); });
+        });
         Loaded();
         okButton = ok;
     }
@@ -58,10 +59,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("same") << "Tallimar" << "Tallimar" << "Tallimar";
-        QTest::newRow("countdown") << "3 Days 4:5:6" << "Tallimar" << "3 Days 4:5:6 \u2014 Tallimar";
-        QTest::newRow("empty caption") << "3 Days 4:5:6" << "" << "3 Days 4:5:6";
-        QTest::newRow("own caption") << "0 Days 0:-1:-30" << "Launch"
+        QTest::newRow("same") << "Tallimar"
+                              << "Tallimar"
+                              << "Tallimar";
+        QTest::newRow("countdown") << "3 Days 4:5:6"
+                                   << "Tallimar"
+                                   << "3 Days 4:5:6 \u2014 Tallimar";
+        QTest::newRow("empty caption") << "3 Days 4:5:6"
+                                       << ""
+                                       << "3 Days 4:5:6";
+        QTest::newRow("own caption") << "0 Days 0:-1:-30"
+                                     << "Launch"
                                      << "0 Days 0:-1:-30 \u2014 Launch";
     }
 
@@ -215,7 +223,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<int>("minutes"); // how far the local clock moves
-        QTest::newRow("UTC to three hours east") << QByteArray("UTC0") << QByteArray("<+03>-3") << 180;
+        QTest::newRow("UTC to three hours east")
+            << QByteArray("UTC0") << QByteArray("<+03>-3") << 180;
         QTest::newRow("Helsinki to New York") << QByteArray("EET-2") << QByteArray("EST5") << -420;
         QTest::newRow("half-hour zone") << QByteArray("UTC0") << QByteArray("<+0530>-5:30") << 330;
     }
@@ -244,12 +253,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("wayland");
         QTest::addColumn<QString>("platform"); // empty: Qt's own choice
-        QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray() << "xcb;wayland";
+        QTest::newRow("X11 session")
+            << QByteArray() << QByteArray(":0") << QByteArray() << "xcb;wayland";
         QTest::newRow("Wayland with XWayland (T did nothing)")
             << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << "xcb;wayland";
-        QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0") << "wayland;xcb";
+        QTest::newRow("Wayland alone")
+            << QByteArray() << QByteArray() << QByteArray("wayland-0") << "wayland;xcb";
         QTest::newRow("no display") << QByteArray() << QByteArray() << QByteArray() << "";
-        QTest::newRow("the user chose") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << "";
+        QTest::newRow("the user chose")
+            << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << "";
     }
 
     void preferredPlatform()
@@ -295,17 +307,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("after");
-        const int up = Qt::Key_Up, down = Qt::Key_Down, pageUp = Qt::Key_PageUp, pageDown = Qt::Key_PageDown;
+        const int up = Qt::Key_Up, down = Qt::Key_Down, pageUp = Qt::Key_PageUp,
+                  pageDown = Qt::Key_PageDown;
         QTest::newRow("up at the top stays") << "23" << up << "23";
         QTest::newRow("down at the bottom stays") << "0" << down << "0";
         QTest::newRow("up from empty") << "" << up << "1";
         QTest::newRow("page up") << "5" << pageUp << "15";
         QTest::newRow("page down to the bottom") << "5" << pageDown << "0";
-        // Pasted numbers beyond 64 bits read as the largest of their sign; a step must not overflow.
+        // Pasted numbers beyond 64 bits read as the largest of their sign; a step must not
+        // overflow.
         QTest::newRow("largest, up (overflowed)") << "9223372036854775807" << up << "23";
-        QTest::newRow("beyond 64 bits, page up (overflowed)") << "99999999999999999999999" << pageUp << "23";
+        QTest::newRow("beyond 64 bits, page up (overflowed)")
+            << "99999999999999999999999" << pageUp << "23";
         QTest::newRow("smallest, down (overflowed)") << "-9223372036854775808" << down << "0";
-        QTest::newRow("below 64 bits, page down (overflowed)") << "-99999999999999999999999" << pageDown << "0";
+        QTest::newRow("below 64 bits, page down (overflowed)")
+            << "-99999999999999999999999" << pageDown << "0";
         QTest::newRow("below 64 bits, up") << "-99999999999999999999999" << up << "0";
     }
 

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSize>
 #include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,7 +23,8 @@ namespace {
 QString Read(const char *ident, const char *defaultValue)
 {
     try {
-        return QString::fromStdString(TRegIniFile("Software\\Tallimar").ReadString("data", ident, defaultValue));
+        return QString::fromStdString(
+            TRegIniFile("Software\\Tallimar").ReadString("data", ident, defaultValue));
     } catch (const ERegistryException &error) {
         return QStringLiteral("error: ") + QString::fromUtf8(error.what());
     }
@@ -82,27 +83,39 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contents"); // "(absent)" for no file
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no file") << QByteArray("(absent)") << "0" << "Tallimar";
-        QTest::newRow("no section") << QByteArray("[other]\ndate=5\n") << "0" << "Tallimar";
-        QTest::newRow("both") << QByteArray("[data]\ndate=36526.5\ntitle=Launch\n") << "36526.5" << "Launch";
-        QTest::newRow("title only") << QByteArray("[data]\ntitle=Launch\n") << "0" << "Launch";
-        QTest::newRow("empty values") << QByteArray("[data]\ndate=\ntitle=\n") << "" << "";
-        QTest::newRow("other letter case") << QByteArray("[DATA]\nDate=1\nTITLE=x\n") << "1" << "x";
+        QTest::newRow("no file") << QByteArray("(absent)") << "0"
+                                 << "Tallimar";
+        QTest::newRow("no section") << QByteArray("[other]\ndate=5\n") << "0"
+                                    << "Tallimar";
+        QTest::newRow("both") << QByteArray("[data]\ndate=36526.5\ntitle=Launch\n") << "36526.5"
+                              << "Launch";
+        QTest::newRow("title only") << QByteArray("[data]\ntitle=Launch\n") << "0"
+                                    << "Launch";
+        QTest::newRow("empty values") << QByteArray("[data]\ndate=\ntitle=\n") << ""
+                                      << "";
+        QTest::newRow("other letter case") << QByteArray("[DATA]\nDate=1\nTITLE=x\n") << "1"
+                                           << "x";
         QTest::newRow("quoted with escapes")
             << QByteArray("[data]\ntitle=\"  a; b, c = \\\"d\\\" \\\\ # [e]  \"\n") << "0"
             << "  a; b, c = \"d\" \\ # [e]  ";
-        QTest::newRow("comma date kept as text") << QByteArray("[data]\ndate=\"36526,5\"\n") << "36526,5" << "Tallimar";
+        QTest::newRow("comma date kept as text")
+            << QByteArray("[data]\ndate=\"36526,5\"\n") << "36526,5"
+            << "Tallimar";
         QTest::newRow("unquoted list") << QByteArray("[data]\ndate=1\ntitle=a, b\n") << "1"
                                        << "error: Invalid data type for 'title'";
         QTest::newRow("variant") << QByteArray("[data]\ndate=@Variant(\\0\\0\\0\\x7f\\0garbage)\n")
-                                 << "error: Invalid data type for 'date'" << "Tallimar";
-        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[data]\ndate=2\n") << "2" << "Tallimar";
+                                 << "error: Invalid data type for 'date'"
+                                 << "Tallimar";
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[data]\ndate=2\n") << "2"
+                                         << "Tallimar";
         // The load stops at its first failure, so what a second read gives does not matter.
         QTest::newRow("broken section header")
-            << QByteArray("[data\ndate=1\n") << "error: Failed to get data for 'date'" << "*";
-        QTest::newRow("invalid UTF-8") << QByteArray("[data]\ntitle=a\xff\xfe z\n") << "0"
-                                       << QString::fromUtf8("a\xff\xfe z");
-        QTest::newRow("garbage") << QByteArray("\x01\x02=\n\n===[[]]]\n") << "0" << "Tallimar";
+            << QByteArray("[data\ndate=1\n") << "error: Failed to get data for 'date'"
+            << "*";
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("[data]\ntitle=a\xff\xfe z\n") << "0" << QString::fromUtf8("a\xff\xfe z");
+        QTest::newRow("garbage") << QByteArray("\x01\x02=\n\n===[[]]]\n") << "0"
+                                 << "Tallimar";
     }
 
     void readsWhatIsThereAndLeavesTheFileAlone()
@@ -140,19 +153,30 @@ private Q_SLOTS:
     void whatStandsAtTheStoresPlace_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("date");   // what the load reads, or its error
-        QTest::addColumn<QString>("saved");  // the save's error, or empty when it saves
+        QTest::addColumn<QString>("date");  // what the load reads, or its error
+        QTest::addColumn<QString>("saved"); // the save's error, or empty when it saves
         const QString failedSet = QStringLiteral("Failed to set data for 'date'");
-        QTest::newRow("named pipe (hung the start)") << "fifo" << "0" << failedSet;
-        QTest::newRow("folder") << "folder" << "0" << failedSet;
-        QTest::newRow("socket") << "socket" << "0" << failedSet;
-        QTest::newRow("link to a device") << "link to /dev/null" << "0" << failedSet;
-        QTest::newRow("link to a pipe") << "link to fifo" << "0" << failedSet;
-        QTest::newRow("link to nothing") << "dangling link" << "0" << failedSet;
-        QTest::newRow("link to a regular file") << "link to file" << "5" << "";
+        QTest::newRow("named pipe (hung the start)") << "fifo"
+                                                     << "0" << failedSet;
+        QTest::newRow("folder") << "folder"
+                                << "0" << failedSet;
+        QTest::newRow("socket") << "socket"
+                                << "0" << failedSet;
+        QTest::newRow("link to a device") << "link to /dev/null"
+                                          << "0" << failedSet;
+        QTest::newRow("link to a pipe") << "link to fifo"
+                                        << "0" << failedSet;
+        QTest::newRow("link to nothing") << "dangling link"
+                                         << "0" << failedSet;
+        QTest::newRow("link to a regular file") << "link to file"
+                                                << "5"
+                                                << "";
         QTest::newRow("over 1 MiB (stalled the start)")
-            << "huge" << "error: Failed to get data for 'date'" << failedSet;
-        QTest::newRow("exactly 1 MiB") << "1 MiB" << "5" << "";
+            << "huge"
+            << "error: Failed to get data for 'date'" << failedSet;
+        QTest::newRow("exactly 1 MiB") << "1 MiB"
+                                       << "5"
+                                       << "";
     }
 
     void whatStandsAtTheStoresPlace()
@@ -201,7 +225,9 @@ private Q_SLOTS:
         } else if (kind == "1 MiB") {
             QVERIFY(writeFile(file, padded(LargestStoreFile)));
         }
-        struct stat before{}, linkBefore{};
+        struct stat before
+        {
+        }, linkBefore{};
         QCOMPARE(stat(path, &before) == 0, kind != "dangling link");
         QCOMPARE(lstat(path, &linkBefore), 0);
         const QByteArray bytesBefore = S_ISREG(before.st_mode) ? Contents(file) : QByteArray();
@@ -211,7 +237,9 @@ private Q_SLOTS:
         QCOMPARE(Write("date", "7"), saved);
         alarm(0);
 
-        struct stat after{}, linkAfter{};
+        struct stat after
+        {
+        }, linkAfter{};
         QCOMPARE(lstat(path, &linkAfter), 0);
         QCOMPARE(linkAfter.st_mode, linkBefore.st_mode);
         if (saved.isEmpty()) {
@@ -225,7 +253,8 @@ private Q_SLOTS:
                 QCOMPARE(Contents(file), bytesBefore);
         }
         // No temporary file is left behind.
-        const QStringList left = QDir(config).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList left =
+            QDir(config).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left, QStringList{"Tallimar.conf"});
     }
 
@@ -265,17 +294,23 @@ private Q_SLOTS:
     {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[General]\nx=1\n\n[DATA]\nDate=1\nTitle=Old\nother=\"a, b\"\nlist=a, b\n\n[more]\nsize=@Size(3 4)\n");
+        out.write("[General]\nx=1\n\n[DATA]\nDate=1\nTitle=Old\nother=\"a, b\"\nlist=a, "
+                  "b\n\n[more]\nsize=@Size(3 4)\n");
         out.close();
-        struct stat before{};
+        struct stat before
+        {
+        };
         QCOMPARE(stat(QFile::encodeName(file), &before), 0);
         SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
-        struct stat after{};
+        struct stat after
+        {
+        };
         QCOMPARE(stat(QFile::encodeName(file), &after), 0);
         QVERIFY(after.st_ino != before.st_ino); // a new file renamed into place, not rewritten
         QCOMPARE(after.st_mode, before.st_mode);
-        QCOMPARE(Contents(file), QByteArray("[General]\nx=1\n\n[DATA]\nDate=47484.5\nTitle=Trip\nlist=a, b\n"
-                                            "other=\"a, b\"\n\n[more]\nsize=@Size(3 4)\n"));
+        QCOMPARE(Contents(file),
+                 QByteArray("[General]\nx=1\n\n[DATA]\nDate=47484.5\nTitle=Trip\nlist=a, b\n"
+                            "other=\"a, b\"\n\n[more]\nsize=@Size(3 4)\n"));
         QSettings check(file, QSettings::IniFormat);
         QCOMPARE(check.value("x").toString(), QStringLiteral("1"));
         QCOMPARE(check.value("DATA/list").toStringList(), (QStringList{"a", "b"}));
@@ -363,7 +398,8 @@ private Q_SLOTS:
                 int status = 0;
                 try {
                     for (int i = 0; i < 40; ++i)
-                        SaveSettings(OpenRegIniFile, '.', copy + 1, "copy " + std::to_string(copy + 1));
+                        SaveSettings(OpenRegIniFile, '.', copy + 1,
+                                     "copy " + std::to_string(copy + 1));
                 } catch (...) {
                     status = 1;
                 }

@@ -32,7 +32,8 @@ QByteArray Contents(const QString &path)
 // Fills the file system at folder with one file, then gives back `free` blocks.
 bool FillLeaving(const QString &folder, int free)
 {
-    const int fd = ::open(QFile::encodeName(folder + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+    const int fd =
+        ::open(QFile::encodeName(folder + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
     if (fd < 0)
         return false;
     const QByteArray chunk(Block, 'f');
@@ -72,7 +73,8 @@ private Q_SLOTS:
         }
         mountable = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         if (!mountable)
-            why = QStringLiteral("cannot make the mounts private: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            why = QStringLiteral("cannot make the mounts private: %1")
+                      .arg(QString::fromLocal8Bit(strerror(errno)));
     }
 
     void init()
@@ -108,7 +110,8 @@ private Q_SLOTS:
         if (settings.status() != QSettings::NoError)
             QSKIP("this Qt reports the failed write");
         QVERIFY(Contents(file) != QByteArray("[data]\ndate=47484.5\ntitle=Trip\n"));
-        qInfo("QSettings said NoError and left %lld bytes of the new file", qlonglong(Contents(file).size()));
+        qInfo("QSettings said NoError and left %lld bytes of the new file",
+              qlonglong(Contents(file).size()));
     }
 
     void eachSaveKeepsBothOrLeavesTheOldFile_data()
@@ -118,9 +121,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected"); // "fails", "saves" or "either"
         for (const int length : {4, 6000}) {
             // The fault: on a full disk the old file was replaced by a cut-off one, with no error.
-            QTest::addRow("0 free blocks, title of %d (lost the date)", length) << 0 << length << "fails";
+            QTest::addRow("0 free blocks, title of %d (lost the date)", length)
+                << 0 << length << "fails";
             for (const int free : {1, 2, 3, 5})
-                QTest::addRow("%d free blocks, title of %d", free, length) << free << length << "either";
+                QTest::addRow("%d free blocks, title of %d", free, length)
+                    << free << length << "either";
             QTest::addRow("8 free blocks, title of %d", length) << 8 << length << "saves";
         }
     }
@@ -146,8 +151,8 @@ private Q_SLOTS:
 
         if (error.isEmpty()) {
             QVERIFY2(expected != "fails", "the save reported success");
-            QCOMPARE(Contents(file),
-                     QByteArray("[data]\ndate=47000.25\ntitle=") + QByteArray::fromStdString(title) + "\n");
+            QCOMPARE(Contents(file), QByteArray("[data]\ndate=47000.25\ntitle=") +
+                                         QByteArray::fromStdString(title) + "\n");
             TRegIniFile ini("Software\\Tallimar");
             QCOMPARE(ini.ReadString("data", "date", "0"), std::string("47000.25"));
             QCOMPARE(ini.ReadString("data", "title", ""), title);
@@ -156,8 +161,10 @@ private Q_SLOTS:
             QCOMPARE(error, QStringLiteral("Failed to set data for 'date'"));
             QCOMPARE(Contents(file), before);
         }
-        const QStringList left = QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                                QDir::Name);
+        const QStringList left =
+            QDir(mountPoint.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDir::Name);
         QCOMPARE(left, (QStringList{"Tallimar.conf", "filler"}));
     }
 };

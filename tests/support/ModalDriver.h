@@ -18,8 +18,8 @@ struct SeenBox
     bool applicationModal = false;
 };
 
-// Runs action; whenever a message box comes up meanwhile, records it and presses its OK button, as a
-// person would. Returns the last box seen.
+// Runs action; whenever a message box comes up meanwhile, records it and presses its OK button, as
+// a person would. Returns the last box seen.
 inline SeenBox WithErrorBoxes(const std::function<void()> &action, int *count = nullptr)
 {
     SeenBox seen;
@@ -47,7 +47,8 @@ inline SeenBox WithErrorBoxes(const std::function<void()> &action, int *count = 
     return seen;
 }
 
-// Runs action while `then` is called once the given widget is shown modally, e.g. to drive a dialog.
+// Runs action while `then` is called once the given widget is shown modally, e.g. to drive a
+// dialog.
 inline void WhenShown(QWidget *widget, const std::function<void()> &then)
 {
     auto *poll = new QTimer;
