@@ -13,8 +13,8 @@
 
 #include "MockClock.h"
 #include "ModalDriver.h"
+#include "Spoken.h"
 
-#include <QAccessible>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGroupBox>
@@ -145,7 +145,7 @@ private Q_SLOTS:
     void everyControlHasANameAScreenReaderSpeaks()
     {
         Form2->spHour->SetValue(13);
-        const std::tuple<QWidget *, QString, QString> controls[] = {
+        VerifySpoken({
             {Form2->spHour, "Hours", "13"},
             {Form2->spMin, "Minutes", "0"},
             {Form2->spSec, "Seconds", "0"},
@@ -155,14 +155,9 @@ private Q_SLOTS:
             {Form2->Label4, "http://www.example.org/tallimar", ""},
             {Form2->Label5, "E-Mail:  tallimar@example.com", ""},
             {Form2->Label6, "http://example.com/", ""},
-        };
-        for (const auto &[widget, name, value] : controls) {
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY(accessible);
-            QCOMPARE(accessible->text(QAccessible::Name), name);
-            if (!value.isEmpty())
-                QCOMPARE(accessible->text(QAccessible::Value), value);
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(Form2->Label7->buddy(), static_cast<QWidget *>(Form2->DateEdit1));
         QCOMPARE(Form2->Label8->buddy(), static_cast<QWidget *>(Form2->Edit1));
         QCOMPARE(Form2->Label2->buddy(), static_cast<QWidget *>(Form2->spHour));

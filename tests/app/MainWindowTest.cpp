@@ -8,8 +8,8 @@
 
 #include "MockClock.h"
 #include "ModalDriver.h"
+#include "Spoken.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,7 +139,7 @@ private Q_SLOTS:
         TMockClock clock(Present);
         Form1->TargetDate = Present + 3 + 4.0 / 24 + 5.0 / 1440 + 6.0 / 86400;
         Form1->Timer1Timer();
-        const std::tuple<QWidget *, QString, QString> controls[] = {
+        VerifySpoken({
             {Form1->Edit1, "Days", "3"},
             {Form1->Edit2, "Hours", "4"},
             {Form1->Edit3, "Minutes", "5"},
@@ -147,14 +147,9 @@ private Q_SLOTS:
             {Form1->Button1, "Help/Setup", ""},
             {Form1->Button2, "Always On Top", ""},
             {Form1->Button3, "Disable Always On Top", ""},
-        };
-        for (const auto &[widget, name, value] : controls) {
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY(accessible);
-            QCOMPARE(accessible->text(QAccessible::Name), name);
-            if (!value.isEmpty())
-                QCOMPARE(accessible->text(QAccessible::Value), value);
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(Form1->Label2->buddy(), static_cast<QWidget *>(Form1->Edit1));
         QCOMPARE(Form1->Label5->buddy(), static_cast<QWidget *>(Form1->Edit4));
         Form1->TargetDate = 0;
