@@ -123,7 +123,8 @@ private Q_SLOTS:
             // The fault: on a full disk the old file was replaced by a cut-off one, with no error.
             QTest::addRow("0 free blocks, title of %d (lost the date)", length)
                 << 0 << length << "fails";
-            for (const int free : {1, 2, 3, 5})
+            // Every fill level up to the room both files need.
+            for (int free = 1; free < 8; ++free)
                 QTest::addRow("%d free blocks, title of %d", free, length)
                     << free << length << "either";
             QTest::addRow("8 free blocks, title of %d", length) << 8 << length << "saves";
