@@ -380,9 +380,9 @@ void TRegIniFile::UpdateFile()
     const QFileInfo link(fileName_);
     if (link.isSymLink()) {
         target = link.canonicalFilePath();
+        // A link to nothing: where it should lead is not ours to decide.
         if (target.isEmpty())
-            Fail(FailedToSetData,
-                 firstIdent); // a link to nothing: where it should lead is not ours to decide
+            Fail(FailedToSetData, firstIdent);
     }
 
     QMap<QString, QVariant> values;
