@@ -112,8 +112,8 @@ void TPopupCalendar::keyPressEvent(QKeyEvent *event)
 }
 
 TDateEdit::TDateEdit(QWidget *parent)
-    : QLineEdit(parent), shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat)),
-      format_(DateBoxFormatFrom(shortDateFormat_.toStdString()))
+    : QLineEdit(parent), shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat).toStdString()),
+      format_(DateBoxFormatFrom(shortDateFormat_))
 {
     QString mask;
     for (const char c : FieldWidths(format_)) {
@@ -149,8 +149,8 @@ void TDateEdit::ShowDate(const QDate &date)
 {
     // In the digits 0 to 9, which the box's fields take and read back, whatever digits the locale
     // itself writes dates in (Arabic, Bengali, Burmese, ...).
-    setText(QString::fromStdString(FittedBoxText(format_, shortDateFormat_.toStdString(),
-                                                 {date.year(), date.month(), date.day()})));
+    setText(QString::fromStdString(
+        FittedBoxText(format_, shortDateFormat_, {date.year(), date.month(), date.day()})));
 }
 
 void TDateEdit::SetDate(const QDate &date)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <cstdint>
+#include <string>
 
 class QCalendarWidget;
 class QLabel;
@@ -70,7 +71,7 @@ protected:
 private:
     void PlaceButton();
 
-    QString shortDateFormat_; // the user's, when the box was made
+    std::string shortDateFormat_; // the user's, when the box was made
     DateBoxFormat format_;
     QString textOnFocus_;
     QToolButton *button_;

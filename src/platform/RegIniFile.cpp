@@ -25,14 +25,26 @@ namespace {
     throw ERegistryException(FormatMessage(pattern, name.toStdString()));
 }
 
-// Section and value names match without regard to letter case, as they always have for the
-// program's users; an existing spelling is kept on writing.
-QString Spelled(const QStringList &names, const QString &name)
+// The key of section/ident as the file spells it: section and value names match without regard to
+// letter case, as they always have for the program's users, and an existing spelling is kept on
+// writing. present tells whether the value is there.
+QString StoredKey(const QMap<QString, QVariant> &values, const QString &section,
+                  const QString &ident, bool &present)
 {
-    for (const QString &candidate : names)
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
-            return candidate;
-    return {};
+    QString group = section;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+        if (slash < 0 ||
+            QStringView(it.key()).left(slash).compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        group = it.key().left(slash);
+        if (QStringView(it.key()).mid(slash + 1).compare(ident, Qt::CaseInsensitive) == 0) {
+            present = true;
+            return it.key();
+        }
+    }
+    present = false;
+    return group + QLatin1Char('/') + ident;
 }
 
 enum class FileKind { Absent, Regular, TooLarge, Other };
@@ -325,36 +337,61 @@ TRegIniFile::TRegIniFile(const std::string &key)
     : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
 {}
 
-std::string TRegIniFile::ReadString(const std::string &section, const std::string &ident,
-                                    const std::string &defaultValue)
+const TRegIniFile::Contents &TRegIniFile::Stored()
 {
-    const QString name = QString::fromStdString(ident);
+    if (contents_)
+        return *contents_;
+    Contents &c = contents_.emplace();
     switch (KindOf(fileName_)) {
     case FileKind::Absent:
-    case FileKind::Other: // a store that cannot be a settings file is as good as none
-        return defaultValue;
+        c.state = Contents::Absent;
+        return c;
+    case FileKind::Other: // cannot be a settings file
+        c.state = Contents::Unreadable;
+        return c;
     case FileKind::TooLarge:
-        Fail(FailedToGetData, name);
+        c.state = Contents::TooLarge;
+        return c;
     case FileKind::Regular:
         break;
     }
     QSettings settings(fileName_, QSettings::IniFormat);
     switch (settings.status()) {
     case QSettings::AccessError:
-        return defaultValue; // a store we may not read is as good as none
+        c.state = Contents::Unreadable;
+        return c;
     case QSettings::FormatError:
-        Fail(FailedToGetData, name);
+        c.state = Contents::Broken;
+        return c;
     case QSettings::NoError:
         break;
     }
-    const QString group = Spelled(settings.childGroups(), QString::fromStdString(section));
-    if (group.isEmpty())
+    c.state = Contents::Read;
+    for (const QString &key : settings.allKeys())
+        c.values.insert(key, settings.value(key));
+    return c;
+}
+
+std::string TRegIniFile::ReadString(const std::string &section, const std::string &ident,
+                                    const std::string &defaultValue)
+{
+    const QString name = QString::fromStdString(ident);
+    const Contents &stored = Stored();
+    switch (stored.state) {
+    case Contents::Absent:
+    case Contents::Unreadable: // a store we may not or cannot read is as good as none
         return defaultValue;
-    settings.beginGroup(group);
-    const QString key = Spelled(settings.childKeys(), name);
-    if (key.isEmpty())
+    case Contents::TooLarge:
+    case Contents::Broken:
+        Fail(FailedToGetData, name);
+    case Contents::Read:
+        break;
+    }
+    bool present = false;
+    const QString key = StoredKey(stored.values, QString::fromStdString(section), name, present);
+    if (!present)
         return defaultValue;
-    const QVariant value = settings.value(key);
+    const QVariant &value = stored.values[key];
     if (!value.isValid() || value.typeId() != QMetaType::QString)
         Fail(InvalidDataType, name);
     return value.toString().toStdString();
@@ -385,41 +422,25 @@ void TRegIniFile::UpdateFile()
             Fail(FailedToSetData, firstIdent);
     }
 
+    const Contents &stored = Stored();
     QMap<QString, QVariant> values;
-    switch (KindOf(target)) {
-    case FileKind::Absent:
+    switch (stored.state) {
+    case Contents::Absent:
+    case Contents::Broken: // rewritten whole
         break;
-    case FileKind::Other:
-    case FileKind::TooLarge:
+    case Contents::Unreadable: // writing now would drop what we cannot read
+    case Contents::TooLarge:
         Fail(FailedToSetData, firstIdent);
-    case FileKind::Regular: {
+    case Contents::Read:
         // A file made read-only is left as it is, as a direct write would leave it.
         if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
             Fail(FailedToSetData, firstIdent);
-        // What else the file holds is kept; a file with a format error is rewritten whole.
-        QSettings settings(target, QSettings::IniFormat);
-        if (settings.status() == QSettings::AccessError)
-            Fail(FailedToSetData, firstIdent); // writing now would drop what we cannot read
-        if (settings.status() == QSettings::NoError)
-            for (const QString &key : settings.allKeys())
-                values.insert(key, settings.value(key));
+        values = stored.values; // what else the file holds is kept
         break;
     }
-    }
-
     for (const Pending &p : std::as_const(pending_)) {
-        QString section = p.section;
-        QString ident = p.ident;
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            const QString group = it.key().section(QLatin1Char('/'), 0, 0);
-            if (it.key().contains(QLatin1Char('/')) &&
-                group.compare(section, Qt::CaseInsensitive) == 0) {
-                section = group;
-                if (it.key().mid(group.size() + 1).compare(ident, Qt::CaseInsensitive) == 0)
-                    ident = it.key().mid(group.size() + 1);
-            }
-        }
-        values.insert(section + QLatin1Char('/') + ident, p.value);
+        bool present = false;
+        values.insert(StoredKey(values, p.section, p.ident, present), p.value);
     }
 
     const QByteArray contents = IniText(values);

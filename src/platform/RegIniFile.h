@@ -3,7 +3,11 @@
 #include "core/SettingsStore.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 // The per-user settings object: one key of the store, sections as groups, text values. On Linux the
 // key "Software\\Tallimar" is the file Tallimar.conf in the user's configuration folder, in the
@@ -29,8 +33,16 @@ private:
     {
         QString section, ident, value;
     };
+    // What the file held when this object first looked at it; read once, for reads and the save.
+    struct Contents
+    {
+        enum State { Absent, Unreadable, TooLarge, Broken, Read } state = Absent;
+        QMap<QString, QVariant> values; // "section/key" (a bare key for [General]) to value
+    };
+    const Contents &Stored();
 
     QString fileName_;
+    std::optional<Contents> contents_;
     QList<Pending> pending_;
 };
 

@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QSettings>
 #include <QtTest>
@@ -106,7 +107,8 @@ private Q_SLOTS:
         dialog.DateEdit1->DropDown();
         QCalendarWidget *calendar = dialog.DateEdit1->Popup()->Calendar();
         QCOMPARE(calendar->selectedDate(), QDate(2031, 1, 2));
-        Q_EMIT calendar->activated(calendar->selectedDate());
+        // Enter on the calendar's grid, as a person would choose the date it opened on.
+        QTest::keyClick(calendar->findChild<QAbstractItemView *>(), Qt::Key_Return);
         QVERIFY(!dialog.DateEdit1->Popup()->isVisible());
         QCOMPARE(dialog.DateEdit1->Date(), DateToSerial({2031, 1, 2}));
     }
