@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Form.h"
+#include "platform/Text.h"
 
 #include "core/Errors.h"
 
@@ -82,8 +83,8 @@ void TApplication::Guard(const std::function<void()> &handler)
 
 void TApplication::ShowException(const std::exception &error)
 {
-    QMessageBox box(QMessageBox::Critical, title_,
-                    QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title_, ToQString(ErrorBoxText(error.what())),
+                    QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     const TForm::TopmostPause pause;
     box.exec();

@@ -5,12 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include <string>
-
-inline QString ToQString(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
+#include "platform/Text.h"
 
 // Replaces a box's text only when it differs, so an unchanged figure is not repainted.
 inline void SetText(QLineEdit *edit, const QString &text)

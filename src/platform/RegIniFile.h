@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -11,10 +12,10 @@
 
 // The per-user settings object: one key of the store, sections as groups, text values. On Linux the
 // key "Software\\Tallimar" is the file Tallimar.conf in the user's configuration folder, in the
-// INI format of QSettings. It is read only when it is a regular file of at most 1 MiB; a save
-// replaces the whole file in one step (a new file written, flushed and synced, then renamed over
-// the old one), so the file always holds one save's values whole, and a failed save leaves it
-// byte for byte as it was.
+// INI format of QSettings, which reads it. It is read only when it is a regular file of at most
+// 1 MiB. A save changes only the lines of the values it writes, every other byte of the file
+// stays, and it replaces the whole file in one step (ReplaceFile): the file always holds one
+// save's values whole, and a failed save leaves it byte for byte as it was.
 class TRegIniFile : public TCustomIniFile
 {
 public:
@@ -33,10 +34,11 @@ private:
     {
         QString section, ident, value;
     };
-    // What the file held when this object first looked at it; read once, for reads and the save.
+    // What the file holds, read once for the reads and the next save (and anew after a save).
     struct Contents
     {
-        enum State { Absent, Unreadable, TooLarge, Broken, Read } state = Absent;
+        enum State { Absent, Unreadable, TooLarge, Read } state = Absent;
+        QByteArray bytes;
         QMap<QString, QVariant> values; // "section/key" (a bare key for [General]) to value
     };
     const Contents &Stored();

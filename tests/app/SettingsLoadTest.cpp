@@ -62,20 +62,19 @@ private Q_SLOTS:
                 row("spaces and exponent", "[data]\ndate=\" 36526.5E0 \"\ntitle=x\n", "x", 36526.5,
                     "");
             }
+            // One row for each kind of text the reader rejects; its grammar is the number-text
+            // table's.
             rejected("empty date", "");
-            rejected("spaces", "   ");
-            rejected("garbage", "tomorrow");
-            rejected("NaN", "NaN");
-            rejected("INF", "INF");
-            rejected("too large", "1E400");
-            rejected("exponent stops at 500", "1E5000");
-            rejected("thousand-digit exponent", "1E" + QByteArray(1000, '9'));
+            rejected("no number", "tomorrow");
+            rejected("beyond the range of a double", "1E400");
             row("date not text", "[data]\ndate=@Variant(\\0\\0\\0\\x7f\\0garbage)\ntitle=x\n",
                 "Tallimar", 0, "Invalid data type for 'date'");
             row("title not text", "[data]\ndate=36526\ntitle=a, b\n", "Tallimar", 0,
                 "Invalid data type for 'title'");
-            row("broken section header", "[data\ndate=36526\ntitle=x\n", "Tallimar", 0,
-                "Failed to get data for 'date'");
+            // QSettings calls the file broken, but reads [data] whole (this showed "Failed to get
+            // data for 'date'").
+            row("broken section header elsewhere", "[o\nk=v\n[data]\ndate=36526\ntitle=x\n", "x",
+                36526, "");
         }
     }
 

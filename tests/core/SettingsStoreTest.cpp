@@ -2,90 +2,21 @@
 
 #include "core/Errors.h"
 
+#include "MemoryStore.h"
+#include "StoreBehaviour.h"
+
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
+#include <ostream>
 #include <vector>
 
-namespace {
-
-// An in-memory store that can be told to fail at any of its steps.
-struct MemoryStore
+void PrintTo(const StoreCase &c, std::ostream *os)
 {
-    struct Value
-    {
-        std::string text;
-        bool isText = true;
-        bool readable = true;
-    };
-    std::map<std::string, std::map<std::string, Value>> sections;
-    std::string openedKey;
-    int live = 0;
-    bool cannotCreateSection = false;
-    std::string cannotSet; // the value name whose write fails
-    bool commitFails = false;
+    *os << c.name;
+}
 
-    class Ini : public TCustomIniFile
-    {
-    public:
-        explicit Ini(MemoryStore &store) : store_(store) { ++store_.live; }
-        ~Ini() override { --store_.live; }
-
-        std::string ReadString(const std::string &section, const std::string &ident,
-                               const std::string &defaultValue) override
-        {
-            const auto s = store_.sections.find(section);
-            if (s == store_.sections.end())
-                return defaultValue;
-            const auto v = s->second.find(ident);
-            if (v == s->second.end())
-                return defaultValue;
-            if (!v->second.readable)
-                throw ERegistryException(FormatMessage(FailedToGetData, ident));
-            if (!v->second.isText)
-                throw ERegistryException(FormatMessage(InvalidDataType, ident));
-            return v->second.text;
-        }
-
-        void WriteString(const std::string &section, const std::string &ident,
-                         const std::string &value) override
-        {
-            if (store_.cannotCreateSection)
-                throw ERegistryException(FormatMessage(FailedToCreateKey, section));
-            if (store_.cannotSet == ident)
-                throw ERegistryException(FormatMessage(FailedToSetData, ident));
-            staged_.push_back({section, ident, value});
-        }
-
-        void UpdateFile() override
-        {
-            if (staged_.empty())
-                return;
-            if (store_.commitFails)
-                throw ERegistryException(FormatMessage(FailedToSetData, staged_.front().ident));
-            for (const Staged &s : staged_)
-                store_.sections[s.section][s.ident] = Value{s.value};
-            staged_.clear();
-        }
-
-    private:
-        struct Staged
-        {
-            std::string section, ident, value;
-        };
-        MemoryStore &store_;
-        std::vector<Staged> staged_; // kept only by UpdateFile, all together
-    };
-
-    SettingsOpener Opener()
-    {
-        return [this](const std::string &key) {
-            openedKey = key;
-            return std::make_unique<Ini>(*this);
-        };
-    }
-};
+namespace {
 
 struct LoadCase
 {
@@ -111,9 +42,9 @@ TEST_P(LoadTable, CaptionTargetAndError)
     const LoadCase &c = GetParam();
     MemoryStore store;
     if (c.date)
-        store.sections["data"]["date"] = *c.date;
+        store.At("data", "date") = *c.date;
     if (c.title)
-        store.sections["data"]["title"] = *c.title;
+        store.At("data", "title") = *c.title;
     std::optional<std::string> caption;
     double target = 0;
     std::string error;
@@ -135,6 +66,8 @@ using V = MemoryStore::Value;
 const V NotText{"1", false};
 const V Unreadable{"", true, false};
 
+// What the load does with what the store gives; the number text's own grammar is the number-text
+// table's.
 const LoadCase LoadCases[] = {
     {"FirstStart", {}, {}, '.', "Tallimar", 0, ""},
     {"TitleWithoutDate", {}, V{"Launch"}, '.', "Launch", 0, ""},
@@ -142,17 +75,11 @@ const LoadCase LoadCases[] = {
     {"DateZero", V{"0"}, V{"Launch"}, '.', "Launch", 0, ""},
     {"Stored", V{"36526.5"}, V{"Launch"}, '.', "Launch", 36526.5, ""},
     {"StoredUnderComma", V{"36526,5"}, V{"Launch"}, ',', "Launch", 36526.5, ""},
-    {"WholeDayUnderEither", V{"36526"}, V{"x"}, ',', "x", 36526, ""},
-    {"SpacesAround", V{" 36526.5 "}, V{"x"}, '.', "x", 36526.5, ""},
-    {"NegativeSerial", V{"-36521.5"}, V{"x"}, '.', "x", -36521.5, ""},
-    {"Scientific", V{"1.15740740740741E-5"}, V{"x"}, '.', "x", 1.15740740740741E-5, ""},
     {"EmptyTitle", V{"36526"}, V{""}, '.', "", 36526, ""},
     {"TitleKeepsSpaces", V{"0"}, V{"  two  "}, '.', "  two  ", 0, ""},
     {"EmptyDate", V{""}, V{"Launch"}, '.', "Launch", 0, "'' is not a valid floating point value"},
     {"OtherSeparator", V{"36526,5"}, V{"Launch"}, '.', "Launch", 0,
      "'36526,5' is not a valid floating point value"},
-    {"SpaceInside", V{"36 526.5"}, V{"Launch"}, '.', "Launch", 0,
-     "'36 526.5' is not a valid floating point value"},
     {"DateNotText", NotText, V{"Launch"}, '.', {}, 0, "Invalid data type for 'date'"},
     {"TitleNotText", V{"36526"}, NotText, '.', {}, 0, "Invalid data type for 'title'"},
     {"DateUnreadable", Unreadable, V{"Launch"}, '.', {}, 0, "Failed to get data for 'date'"},
@@ -162,13 +89,17 @@ const LoadCase LoadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Settings, LoadTable, ::testing::ValuesIn(LoadCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The save's own part: it opens the settings key, writes the date's number text, then the title,
+// then asks the store to keep both (UpdateFile), and stops at the first failure. That the store
+// then keeps both or neither is the store's part (the behaviour table below, and the file store's
+// own tests).
 struct SaveCase
 {
     const char *name;
     bool cannotCreateSection;
     const char *cannotSet;
     bool commitFails;
-    const char *date, *title; // what the store holds afterwards
+    std::vector<std::string> calls;
     const char *error;
 };
 
@@ -181,55 +112,74 @@ class SaveTable : public ::testing::TestWithParam<SaveCase>
 {
 };
 
-TEST_P(SaveTable, StepsAndFailures)
+TEST_P(SaveTable, WritesInOrderThenKeepsBoth)
 {
     const SaveCase &c = GetParam();
     MemoryStore store;
     store.cannotCreateSection = c.cannotCreateSection;
     store.cannotSet = c.cannotSet;
     store.commitFails = c.commitFails;
-    store.sections["data"]["date"] = V{"1"};
-    store.sections["data"]["title"] = V{"Old"};
     std::string error;
     try {
         SaveSettings(store.Opener(), ',', 36526.5, "New title");
     } catch (const ERegistryException &e) {
         error = e.what();
     }
-    auto text = [&](const char *ident) {
-        const auto &values = store.sections["data"];
-        const auto v = values.find(ident);
-        return v == values.end() ? std::string("(absent)") : v->second.text;
-    };
-    EXPECT_EQ(text("date"), c.date);
-    EXPECT_EQ(text("title"), c.title);
+    EXPECT_EQ(store.calls, c.calls);
     EXPECT_EQ(error, c.error);
-    EXPECT_EQ(store.live, 0);
+    EXPECT_EQ(store.live, 0) << "the settings object is released on every way out";
 }
 
-// Both values are kept in one step, so a failure at any step keeps the earlier pair whole.
+const std::string Open = "open Software\\Tallimar", WriteDate = "write data/date=36526,5",
+                  WriteTitle = "write data/title=New title", Update = "update";
+
 const SaveCase SaveCases[] = {
-    {"Saved", false, "", false, "36526,5", "New title", ""},
-    {"SectionCannotBeCreated", true, "", false, "1", "Old", "Failed to create key data"},
-    {"DateCannotBeSet", false, "date", false, "1", "Old", "Failed to set data for 'date'"},
-    {"TitleCannotBeSet", false, "title", false, "1", "Old", "Failed to set data for 'title'"},
-    {"CommitFails", false, "", true, "1", "Old", "Failed to set data for 'date'"},
+    {"Saved", false, "", false, {Open, WriteDate, WriteTitle, Update}, ""},
+    {"SectionCannotBeCreated", true, "", false, {Open, WriteDate}, "Failed to create key data"},
+    {"DateCannotBeSet", false, "date", false, {Open, WriteDate}, "Failed to set data for 'date'"},
+    {"TitleCannotBeSet",
+     false,
+     "title",
+     false,
+     {Open, WriteDate, WriteTitle},
+     "Failed to set data for 'title'"},
+    {"UpdateFails",
+     false,
+     "",
+     true,
+     {Open, WriteDate, WriteTitle, Update},
+     "Failed to set data for 'date'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, SaveTable, ::testing::ValuesIn(SaveCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The behaviour every store shares, here against the store in memory (the settings file runs the
+// same table in its own tests).
+class MemoryStoreBehaviour : public ::testing::TestWithParam<StoreCase>
+{
+};
+
+TEST_P(MemoryStoreBehaviour, Case)
+{
+    MemoryStore store;
+    EXPECT_EQ(RunStoreCase(GetParam(), store.Opener()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, MemoryStoreBehaviour, ::testing::ValuesIn(StoreCases()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(Settings, SaveOverwritesBothAndLoadReadsThemBack)
 {
     MemoryStore store;
-    store.sections["data"]["date"] = NotText;
-    store.sections["data"]["title"] = V{"Old"};
+    store.At("data", "date") = NotText;
+    store.At("data", "title") = V{"Old"};
     SaveSettings(store.Opener(), '.', 1.0 / 86400, "  spaced; \"quoted\" = [x]  ");
     std::string caption;
     double target = 0;
     LoadSettings(
         store.Opener(), '.', [&](const std::string &t) { caption = t; }, target);
-    EXPECT_EQ(store.sections["data"]["date"].text, "1.15740740740741E-5");
+    EXPECT_EQ(store.At("data", "date").text, "1.15740740740741E-5");
     EXPECT_EQ(target, 1.15740740740741E-5);
     EXPECT_EQ(caption, "  spaced; \"quoted\" = [x]  ");
 }

@@ -1,16 +1,24 @@
 #include "platform/RegIniFile.h"
+#include "platform/Text.h"
 
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
 
+#include "StoreBehaviour.h"
+
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,8 +31,7 @@ namespace {
 QString Read(const char *ident, const char *defaultValue)
 {
     try {
-        return QString::fromStdString(
-            TRegIniFile("Software\\Tallimar").ReadString("data", ident, defaultValue));
+        return ToQString(TRegIniFile("Software\\Tallimar").ReadString("data", ident, defaultValue));
     } catch (const ERegistryException &error) {
         return QStringLiteral("error: ") + QString::fromUtf8(error.what());
     }
@@ -108,10 +115,18 @@ private Q_SLOTS:
                                  << "Tallimar";
         QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[data]\ndate=2\n") << "2"
                                          << "Tallimar";
-        // The load stops at its first failure, so what a second read gives does not matter.
-        QTest::newRow("broken section header")
-            << QByteArray("[data\ndate=1\n") << "error: Failed to get data for 'date'"
-            << "*";
+        // QSettings calls these files broken, but still reads every key it can.
+        QTest::newRow("broken section header elsewhere (failed to get data)")
+            << QByteArray("[o\nk=v\n[data]\ndate=1\ntitle=x\n") << "1"
+            << "x";
+        QTest::newRow("the section's own header without its bracket")
+            << QByteArray("[data\ndate=1\n") << "1"
+            << "Tallimar";
+        QTest::newRow("a line without =") << QByteArray("[data]\nstray\ndate=2\n") << "2"
+                                          << "Tallimar";
+        QTest::newRow("date with a zero in it: read up to it")
+            << QByteArray("[data]\ndate=36526.5\\0garbage\n") << "36526.5"
+            << "Tallimar";
         QTest::newRow("invalid UTF-8")
             << QByteArray("[data]\ntitle=a\xff\xfe z\n") << "0" << QString::fromUtf8("a\xff\xfe z");
         QTest::newRow("garbage") << QByteArray("\x01\x02=\n\n===[[]]]\n") << "0"
@@ -129,8 +144,7 @@ private Q_SLOTS:
             out.write(contents);
         }
         QCOMPARE(Read("date", "0"), date);
-        if (title != "*")
-            QCOMPARE(Read("title", "Tallimar"), title);
+        QCOMPARE(Read("title", "Tallimar"), title);
         QCOMPARE(Contents(file), contents);
     }
 
@@ -309,8 +323,8 @@ private Q_SLOTS:
         QVERIFY(after.st_ino != before.st_ino); // a new file renamed into place, not rewritten
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(Contents(file),
-                 QByteArray("[General]\nx=1\n\n[DATA]\nDate=47484.5\nTitle=Trip\nlist=a, b\n"
-                            "other=\"a, b\"\n\n[more]\nsize=@Size(3 4)\n"));
+                 QByteArray("[General]\nx=1\n\n[DATA]\nDate=47484.5\nTitle=Trip\nother=\"a, b\"\n"
+                            "list=a, b\n\n[more]\nsize=@Size(3 4)\n"));
         QSettings check(file, QSettings::IniFormat);
         QCOMPARE(check.value("x").toString(), QStringLiteral("1"));
         QCOMPARE(check.value("DATA/list").toStringList(), (QStringList{"a", "b"}));
@@ -375,16 +389,168 @@ private Q_SLOTS:
         QCOMPARE(Write("date", "1"), QStringLiteral("Failed to create key data"));
     }
 
-    void aBrokenFileIsRewrittenWholeBySave()
+    // Only the date and title lines change; what else the file holds stays byte for byte, whatever
+    // QSettings makes of it.
+    void aSaveChangesOnlyTheDateAndTitleLines_data()
     {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[data\ndate=1\n");
-        out.close();
-        QCOMPARE(Write("date", "2"), QString());
-        QCOMPARE(Write("title", "t"), QString());
-        QCOMPARE(Read("date", "0"), QStringLiteral("2"));
-        QCOMPARE(Read("title", "x"), QStringLiteral("t"));
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no file") << QByteArray("(absent)")
+                                 << QByteArray("[data]\ndate=47484.5\ntitle=Trip\n");
+        QTest::newRow("a broken header elsewhere (only [data] was kept)")
+            << QByteArray("[o\nk=v\n[data]\ndate=1\ntitle=Old\n")
+            << QByteArray("[o\nk=v\n[data]\ndate=47484.5\ntitle=Trip\n");
+        QTest::newRow("comments, key order, bytes that are not UTF-8, a value Qt cannot decode")
+            << QByteArray("; mine\n[z]\nb=2\na=\xff\n[data]\n; when\ntitle=Old\n"
+                          "v=@Variant(\\0\\0\\0\\x7f\\0garbage)\ndate=1\n")
+            << QByteArray("; mine\n[z]\nb=2\na=\xff\n[data]\n; when\ntitle=Trip\n"
+                          "v=@Variant(\\0\\0\\0\\x7f\\0garbage)\ndate=47484.5\n");
+        QTest::newRow("names in other letter case keep their spelling")
+            << QByteArray("[Data]\nTITLE=Old\n")
+            << QByteArray("[Data]\nTITLE=Trip\ndate=47484.5\n");
+        QTest::newRow("a title of the wrong type is replaced")
+            << QByteArray("[data]\ndate=1\ntitle=a, b\n")
+            << QByteArray("[data]\ndate=47484.5\ntitle=Trip\n");
+    }
+
+    void aSaveChangesOnlyTheDateAndTitleLines()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        if (before != "(absent)") {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(before);
+        }
+        SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
+        QCOMPARE(Contents(file), after);
+        QCOMPARE(Read("date", "0"), QStringLiteral("47484.5"));
+        QCOMPARE(Read("title", ""), QStringLiteral("Trip"));
+    }
+
+    // Files that QSettings itself wrote, one "OK" later: every other key reads back as it did (type
+    // and value), every byte outside the two lines is the same, and the title comes back exactly.
+    void filesQSettingsWroteKeepEveryOtherValue_data()
+    {
+        QTest::addColumn<QVariantMap>("others");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("titleLine"); // as written in the file
+        const QString bom(QChar(0xfeff));
+        const QTimeZone helsinki("Europe/Helsinki");
+        QVERIFY(helsinki.isValid());
+        QTest::newRow("a date-time with a UTC offset (read back 6 hours off)")
+            << QVariantMap{{"times/offset",
+                            QDateTime(QDate(2026, 12, 15), QTime(18, 30), QTimeZone(-6 * 3600))}}
+            << "Trip" << QByteArray("Trip");
+        QTest::newRow("a date-time in a named zone (became local time)")
+            << QVariantMap{{"times/zoned", QDateTime(QDate(2026, 7, 1), QTime(9, 0), helsinki)}}
+            << "Trip" << QByteArray("Trip");
+        QTest::newRow("a date before 4713 BC (wrapped to the year 11.7 million)")
+            << QVariantMap{{"times/ancient", QDate(-5000, 3, 1)}} << "Trip" << QByteArray("Trip");
+        QTest::newRow("a list with a zero in an item (became a string list)")
+            << QVariantMap{{"lists/nul", QVariantList{QString::fromUtf8("a\0b", 3), "c"}}} << "Trip"
+            << QByteArray("Trip");
+        QTest::newRow("a title with U+FEFF first (lost)")
+            << QVariantMap{} << bom + "Trip" << QByteArray("\\xfeffTrip");
+        QTest::newRow("a title with U+FEFF after an escape (lost)")
+            << QVariantMap{} << "\t" + bom + "Trip" << QByteArray("\\t\\xfeffTrip");
+        QTest::newRow("bytes, maps, numbers, sizes and odd names")
+            << QVariantMap{{"bytes/b", QByteArray("\0\xff=;,", 6)},
+                           {"nested/map", QVariantMap{{"a", QVariantList{1, "x"}}}},
+                           {"numbers/d", 3.25},
+                           {"numbers/size", QSize(3, 4)},
+                           {QString::fromUtf8("odd s\u00e9ction/k\u00e9y %1"), "v"},
+                           {"general", "at the top"}}
+            << "Trip" << QByteArray("Trip");
+    }
+
+    void filesQSettingsWroteKeepEveryOtherValue()
+    {
+        QFETCH(QVariantMap, others);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, titleLine);
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            for (auto it = others.cbegin(); it != others.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.setValue("data/date", "1");
+            settings.setValue("data/title", "Old");
+        }
+        const QByteArray before = Contents(file);
+        // What a fresh start reads from the bytes: read from a copy under a new name, since
+        // QSettings answers for a file it has just written from memory, not from the file.
+        int copies = 0;
+        const auto serialized = [this, &copies] {
+            const QString copy = home->path() + "/copy" + QString::number(++copies) + ".conf";
+            QFile::copy(file, copy);
+            QSettings settings(copy, QSettings::IniFormat);
+            QMap<QString, QByteArray> values;
+            for (const QString &key : settings.allKeys()) {
+                QByteArray bytes;
+                QDataStream stream(&bytes, QIODevice::WriteOnly);
+                stream << settings.value(key);
+                values.insert(key, bytes);
+            }
+            values.remove("data/date");
+            values.remove("data/title");
+            return values;
+        };
+        const QMap<QString, QByteArray> valuesBefore = serialized();
+        QCOMPARE(valuesBefore.size(), others.size());
+
+        SaveSettings(OpenRegIniFile, '.', 47484.5, title.toStdString());
+
+        QByteArray expected = before;
+        QVERIFY(expected.contains("\ndate=1\n") && expected.contains("\ntitle=Old\n"));
+        expected.replace("\ndate=1\n", "\ndate=47484.5\n");
+        expected.replace("\ntitle=Old\n", "\ntitle=" + titleLine + "\n");
+        QCOMPARE(Contents(file), expected);
+        QCOMPARE(serialized(), valuesBefore);
+        QCOMPARE(Read("title", ""), title);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("data/title").toString(), title);
+    }
+
+    // The behaviour every store shares (the same table runs against the store in memory).
+    void storeBehaviour_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < StoreCases().size(); ++i)
+            QTest::newRow(StoreCases()[i].name) << int(i);
+    }
+
+    void storeBehaviour()
+    {
+        QFETCH(int, index);
+        QCOMPARE(QString::fromStdString(RunStoreCase(StoreCases().at(index), OpenRegIniFile)),
+                 QString());
+    }
+
+    // A write cut short halfway (the file size limit, which needs no full disk and no root):
+    // the error box's message, and the old file as it was.
+    void aWriteCutShortLeavesTheOldFile()
+    {
+        SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
+        const QByteArray before = Contents(file);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of ending the process
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                SaveSettings(OpenRegIniFile, '.', 47000.25, std::string(8000, 't'));
+            } catch (const ERegistryException &error) {
+                _exit(std::string(error.what()) == "Failed to set data for 'date'" ? 0 : 2);
+            }
+            _exit(1); // the save reported success
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(Contents(file), before);
+        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Tallimar.conf"});
     }
 
     void twoCopiesSavingAtOnceKeepTheFileWholeAndTheLastSaveWins()
@@ -397,9 +563,12 @@ private Q_SLOTS:
             if (copies[copy] == 0) {
                 int status = 0;
                 try {
-                    for (int i = 0; i < 40; ++i)
-                        SaveSettings(OpenRegIniFile, '.', copy + 1,
-                                     "copy " + std::to_string(copy + 1));
+                    // Each save's title names its date, so a file holding one save's date and
+                    // another's title shows.
+                    for (int i = 1; i <= 40; ++i) {
+                        const int date = (copy + 1) * 100 + i;
+                        SaveSettings(OpenRegIniFile, '.', date, "copy of " + std::to_string(date));
+                    }
                 } catch (...) {
                     status = 1;
                 }
@@ -414,9 +583,8 @@ private Q_SLOTS:
         QSettings check(file, QSettings::IniFormat);
         QCOMPARE(check.status(), QSettings::NoError);
         const QString date = Read("date", "");
-        QVERIFY2(date == "1" || date == "2", qPrintable(date));
-        const QString title = Read("title", "");
-        QVERIFY2(title == "copy 1" || title == "copy 2", qPrintable(title));
+        QVERIFY2(date.toInt() > 100 && date.toInt() <= 240, qPrintable(date));
+        QCOMPARE(Read("title", ""), "copy of " + date);
         SaveSettings(OpenRegIniFile, '.', 3, "last");
         QCOMPARE(Read("date", ""), QStringLiteral("3"));
         QCOMPARE(Read("title", ""), QStringLiteral("last"));

@@ -1,7 +1,8 @@
 // Saves on a nearly full disk: a small tmpfs filled to leave 0, 1, 2, ... free blocks. Each save
 // either keeps both new values or leaves the old file byte for byte and fails with its message;
-// it never leaves a temporary file behind. Needs root for the mount (CI runs as root); the mount
-// lives in a private mount namespace of this process and goes away with it.
+// it never leaves a temporary file behind. Needs root for the mount (CI runs as root): without it
+// the test exits with 77, which ctest shows as skipped. The mount lives in a private mount
+// namespace of this process and goes away with it.
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
 #include "platform/RegIniFile.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -60,37 +63,16 @@ class StoreFullDiskTest : public QObject
     Q_OBJECT
 
     QTemporaryDir mountPoint;
-    bool mountable = false;
-    QString why;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        if (unshare(CLONE_NEWNS) != 0) {
-            why = QStringLiteral("no private mount namespace (%1); mounting a tmpfs needs root")
-                      .arg(QString::fromLocal8Bit(strerror(errno)));
-            return;
-        }
-        mountable = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        if (!mountable)
-            why = QStringLiteral("cannot make the mounts private: %1")
-                      .arg(QString::fromLocal8Bit(strerror(errno)));
-    }
-
     void init()
     {
-        if (!mountable)
-            QSKIP(qPrintable(why));
         QVERIFY(mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0,
                       "size=64k,mode=0755") == 0);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(mountPoint.path()));
     }
 
-    void cleanup()
-    {
-        if (mountable)
-            umount(QFile::encodeName(mountPoint.path()).constData());
-    }
+    void cleanup() { umount(QFile::encodeName(mountPoint.path()).constData()); }
 
     // Why the store writes the file itself: on the same full disk, QSettings 6.4 replaces the file
     // with what fitted in the disk and still reports no error. Kept as the fault's evidence.
@@ -170,5 +152,16 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StoreFullDiskTest)
+int main(int argc, char *argv[])
+{
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        std::printf("SKIP: mounting a tmpfs in a private mount namespace needs root (%s)\n",
+                    std::strerror(errno));
+        return 77;
+    }
+    QCoreApplication app(argc, argv);
+    StoreFullDiskTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "StoreFullDiskTest.moc"

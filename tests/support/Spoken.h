@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QAccessible>
 #include <QString>
 #include <QWidget>
-#include <QtTest>
 
 #include <initializer_list>
 
@@ -15,13 +13,5 @@ struct Spoken
     QString value; // empty: not checked
 };
 
-inline void VerifySpoken(std::initializer_list<Spoken> controls)
-{
-    for (const Spoken &control : controls) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control.widget);
-        QVERIFY2(accessible, qPrintable(control.widget->objectName()));
-        QCOMPARE(accessible->text(QAccessible::Name), control.name);
-        if (!control.value.isEmpty())
-            QCOMPARE(accessible->text(QAccessible::Value), control.value);
-    }
-}
+// Compares what a screen reader would say for each control (a QtTest failure names the control).
+void VerifySpoken(std::initializer_list<Spoken> controls);

@@ -1,0 +1,499 @@
+#include "platform/IniText.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsHexDigit(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The next logical line from pos, split exactly as QSettings splits lines: a ";" at the start of
+// a line makes the rest of it a comment, anywhere else (outside quotes) it ends the line; a line
+// break ends it outside quotes; a backslash takes the next character (and a CR LF pair) with it.
+bool NextLine(const QByteArray &data, qsizetype &pos, qsizetype &start, qsizetype &end,
+              qsizetype &equals)
+{
+    const qsizetype size = data.size();
+    bool inQuotes = false;
+    equals = -1;
+    start = pos;
+    while (start < size && IsBlank(data.at(start)))
+        ++start;
+    qsizetype i = start;
+    while (i < size) {
+        char ch = data.at(i);
+        while (ch != '=' && ch != '\n' && ch != '\r' && ch != '\\' && ch != '"' && ch != ';') {
+            if (++i == size)
+                goto done;
+            ch = data.at(i);
+        }
+        ++i;
+        if (ch == '=') {
+            if (!inQuotes && equals == -1)
+                equals = i - 1;
+        } else if (ch == '\n' || ch == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        } else if (ch == '\\') {
+            if (i < size) {
+                const char next = data.at(i++);
+                if (i < size) {
+                    const char after = data.at(i);
+                    if ((next == '\n' && after == '\r') || (next == '\r' && after == '\n'))
+                        ++i;
+                }
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else { // ';'
+            if (i == start + 1) {
+                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
+                    ++i;
+                while (i < size && IsBlank(data.at(i)))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        }
+    }
+done:
+    pos = i;
+    end = i;
+    return end > start;
+}
+
+// A section or key name as QSettings reads it: UTF-8, "\" for "/", %XX and %UXXXX escapes.
+QString UnescapedKey(QByteArrayView key)
+{
+    const QString decoded = QString::fromUtf8(key);
+    const qsizetype size = decoded.size();
+    QString result;
+    result.reserve(size);
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t ch = decoded.at(i).unicode();
+        if (ch == u'\\') {
+            result += u'/';
+            ++i;
+            continue;
+        }
+        if (ch != u'%' || i == size - 1) {
+            result += QChar(ch);
+            ++i;
+            continue;
+        }
+        int digits = 2;
+        qsizetype first = i + 1;
+        if (decoded.at(i + 1) == u'U') {
+            ++first;
+            digits = 4;
+        }
+        if (first + digits > size) {
+            result += u'%';
+            ++i;
+            continue;
+        }
+        bool ok = false;
+        const ushort code = QStringView(decoded).sliced(first, digits).toUShort(&ok, 16);
+        if (!ok) {
+            result += u'%';
+            ++i;
+            continue;
+        }
+        result += QChar(code);
+        i = first + digits;
+    }
+    return result;
+}
+
+QByteArrayView Trimmed(QByteArrayView bytes)
+{
+    return bytes.trimmed();
+}
+
+// Where the line that ends at `end` is over: past a trailing comment and the line break.
+qsizetype PastLineBreak(const QByteArray &data, qsizetype end)
+{
+    qsizetype i = end;
+    while (i < data.size() && data.at(i) != '\n' && data.at(i) != '\r')
+        ++i;
+    if (i < data.size() && data.at(i) == '\r')
+        ++i;
+    if (i < data.size() && data.at(i) == '\n')
+        ++i;
+    return i;
+}
+
+// What an edit must keep: every line but those of the edited key, with its kind, name and bytes.
+struct Kept
+{
+    IniLine::Kind kind;
+    QString name;
+    QByteArray bytes;
+    bool operator==(const Kept &) const = default;
+};
+
+QList<Kept> KeptLines(const QByteArray &file, const QList<IniLine> &lines, const QString &fullKey,
+                      const QList<qsizetype> &addedHeaders)
+{
+    QList<Kept> kept;
+    for (const IniLine &line : lines) {
+        if (line.kind == IniLine::Key && line.name == fullKey)
+            continue;
+        if (line.kind == IniLine::Section && addedHeaders.contains(line.start))
+            continue;
+        kept.append({line.kind, line.name, file.mid(line.start, line.end - line.start)});
+    }
+    return kept;
+}
+
+// The line QSettings takes a key's value from: sections are read in the order of their names,
+// each section's lines in file order, and a later line of the same key replaces an earlier one.
+const IniLine *Winner(const QList<IniLine> &lines, const QString &fullKey)
+{
+    // QSettings orders the sections by "name/" ("" for [General]), not by name.
+    const auto order = [](const IniLine &line) {
+        return line.section.isEmpty() ? QString() : line.section + u'/';
+    };
+    const IniLine *winner = nullptr;
+    for (const IniLine &line : lines) {
+        if (line.kind != IniLine::Key || line.name != fullKey)
+            continue;
+        if (!winner || order(line) >= order(*winner))
+            winner = &line;
+    }
+    return winner;
+}
+
+} // namespace
+
+QList<IniLine> IniLines(const QByteArray &file)
+{
+    QList<IniLine> lines;
+    qsizetype pos = file.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    QString section;
+    qsizetype start = 0, end = 0, equals = -1;
+    while (NextLine(file, pos, start, end, equals)) {
+        IniLine line;
+        line.start = start;
+        line.end = end;
+        const QByteArrayView text = QByteArrayView(file).sliced(start, end - start);
+        if (text.startsWith('[')) {
+            qsizetype close = text.indexOf(']');
+            if (close < 0)
+                close = text.size();
+            const QByteArrayView header = Trimmed(text.first(close).sliced(1));
+            if (header.compare("general", Qt::CaseInsensitive) == 0)
+                section.clear();
+            else if (header.compare("%general", Qt::CaseInsensitive) == 0)
+                section = QString::fromLatin1(header.sliced(1));
+            else
+                section = UnescapedKey(header);
+            line.kind = IniLine::Section;
+            line.name = section;
+        } else if (equals >= 0) {
+            line.kind = IniLine::Key;
+            line.equals = equals;
+            line.section = section;
+            const QString key = UnescapedKey(Trimmed(text.first(equals - start)));
+            line.name = section.isEmpty() ? key : section + u'/' + key;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+QByteArray IniEscapedKey(const QString &key)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    for (const QChar qc : key) {
+        const char16_t ch = qc.unicode();
+        if (ch == u'/') {
+            out += '\\';
+        } else if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') ||
+                   (ch >= u'0' && ch <= u'9') || ch == u'_' || ch == u'-' || ch == u'.') {
+            out += static_cast<char>(ch);
+        } else if (ch <= 0xff) {
+            out += '%';
+            out += hex[ch / 16];
+            out += hex[ch % 16];
+        } else {
+            out += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += hex[(ch >> shift) & 0xf];
+        }
+    }
+    return out;
+}
+
+QByteArray IniEscapedString(const QString &value)
+{
+    // A text that starts with "@" would be taken for a type ("@Variant(...)"): QSettings doubles
+    // it.
+    const QString text = value.startsWith(u'@') ? u'@' + value : value;
+    QByteArray out;
+    bool needsQuotes = false;
+    bool escapeNextIfHexDigit = false;
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (ch == u';' || ch == u',' || ch == u'=')
+            needsQuotes = true;
+        if (escapeNextIfHexDigit && IsHexDigit(ch)) {
+            out += "\\x" + QByteArray::number(ch, 16);
+            continue;
+        }
+        escapeNextIfHexDigit = false;
+        switch (ch) {
+        case u'\0':
+            out += "\\0";
+            escapeNextIfHexDigit = true;
+            break;
+        case u'\a':
+            out += "\\a";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        case u'\v':
+            out += "\\v";
+            break;
+        case u'"':
+        case u'\\':
+            out += '\\';
+            out += static_cast<char>(ch);
+            break;
+        case 0xfeff:
+            out += "\\xfeff";
+            escapeNextIfHexDigit = true;
+            break;
+        default:
+            if (ch <= 0x1f) {
+                out += "\\x" + QByteArray::number(ch, 16);
+                escapeNextIfHexDigit = true;
+            } else if (ch < 0x80) {
+                out += static_cast<char>(ch);
+            } else {
+                out += toUtf8(QStringView(text).sliced(i, 1));
+            }
+        }
+    }
+    if (!out.isEmpty() && (needsQuotes || out.front() == ' ' || out.back() == ' ')) {
+        out.prepend('"');
+        out += '"';
+    }
+    return out;
+}
+
+std::optional<QString> IniUnescapedString(QByteArrayView str)
+{
+    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                      {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
+                                      {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    QString result;
+    bool inQuotes = false;
+    bool quoted = false;
+    qsizetype i = 0;
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    const auto chopTrailingBlanks = [&result](qsizetype limit) {
+        while (result.size() > limit && (result.back() == u' ' || result.back() == u'\t'))
+            result.chop(1);
+    };
+    while (i < str.size() && (str.at(i) == ' ' || str.at(i) == '\t'))
+        ++i;
+    qsizetype chopLimit = 0;
+    while (i < str.size()) {
+        const char ch = str.at(i);
+        if (ch == '\\') {
+            if (++i >= str.size())
+                return result;
+            const char code = str.at(i++);
+            bool simple = false;
+            for (const auto &escape : escapes) {
+                if (code == escape[0]) {
+                    result += QLatin1Char(escape[1]);
+                    simple = true;
+                    break;
+                }
+            }
+            if (simple) {
+                chopLimit = result.size();
+                continue;
+            }
+            if (code == 'x' || (code >= '0' && code <= '7')) {
+                const bool hex = code == 'x';
+                if (hex && (i >= str.size() || HexValue(str.at(i)) < 0)) {
+                    if (i >= str.size())
+                        return result;
+                    chopLimit = result.size();
+                    continue;
+                }
+                char16_t value = hex ? 0 : char16_t(code - '0');
+                while (i < str.size()) {
+                    const int digit =
+                        hex ? HexValue(str.at(i))
+                            : (str.at(i) >= '0' && str.at(i) <= '7' ? str.at(i) - '0' : -1);
+                    if (digit < 0)
+                        break;
+                    value = char16_t((value << (hex ? 4 : 3)) + digit);
+                    ++i;
+                }
+                result += QChar(value);
+                if (i >= str.size())
+                    return result;
+                chopLimit = result.size();
+                continue;
+            }
+            if (code == '\n' || code == '\r') {
+                if (i < str.size()) {
+                    const char after = str.at(i);
+                    if ((after == '\n' || after == '\r') && after != code)
+                        ++i;
+                }
+            }
+            chopLimit = result.size();
+            continue;
+        }
+        if (ch == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes) {
+                while (i < str.size() && (str.at(i) == ' ' || str.at(i) == '\t'))
+                    ++i;
+                chopLimit = result.size();
+            }
+            continue;
+        }
+        if (ch == ',' && !inQuotes)
+            return std::nullopt;
+        qsizetype j = i + 1;
+        while (j < str.size() && str.at(j) != '\\' && str.at(j) != '"' && str.at(j) != ',')
+            ++j;
+        result += fromUtf8(str.sliced(i, j - i));
+        i = j;
+    }
+    if (!quoted)
+        chopTrailingBlanks(chopLimit);
+    return result;
+}
+
+std::optional<QByteArray> WithIniString(const QByteArray &file, const QString &section,
+                                        const QString &key, const QString &value)
+{
+    const QString fullKey = section.isEmpty() ? key : section + u'/' + key;
+    const QList<IniLine> lines = IniLines(file);
+    const QByteArray escaped = IniEscapedString(value);
+    const QByteArray newLine = IniEscapedKey(key) + '=' + escaped;
+    // New lines end as the file's lines do.
+    const QByteArray lineBreak = file.contains("\r\n") ? "\r\n" : "\n";
+    const bool endsOpen = !file.isEmpty() && file.back() != '\n' && file.back() != '\r';
+
+    // The candidates in order of preference, each with the headers it adds; the first that reads
+    // back right and keeps every other line is taken.
+    struct Candidate
+    {
+        QByteArray text;
+        QList<qsizetype> addedHeaders;
+    };
+    QList<Candidate> candidates;
+    if (const IniLine *winner = Winner(lines, fullKey)) {
+        QByteArray edited = file;
+        edited.replace(winner->equals + 1, winner->end - winner->equals - 1, escaped);
+        candidates.append({edited, {}});
+    } else {
+        // After the last key of the section's last block, or after that block's header.
+        const IniLine *after = nullptr;
+        for (const IniLine &line : lines) {
+            if (line.kind == IniLine::Section && line.name == section)
+                after = &line;
+            else if (after && line.kind == IniLine::Key && line.section == section)
+                after = &line;
+        }
+        if (after) {
+            const qsizetype at = PastLineBreak(file, after->end);
+            QByteArray edited = file;
+            edited.insert(at, (at == file.size() && endsOpen ? lineBreak : QByteArray()) + newLine +
+                                  lineBreak);
+            candidates.append({edited, {}});
+        } else {
+            // A new section at the end, after a blank line, as QSettings separates sections.
+            QByteArray appended = file;
+            if (endsOpen)
+                appended += lineBreak;
+            if (!lines.isEmpty())
+                appended += lineBreak;
+            const qsizetype headerAt = appended.size();
+            appended += '[' + IniEscapedKey(section) + ']' + lineBreak + newLine + lineBreak;
+            candidates.append({appended, {headerAt}});
+        }
+        // A block of its own at the start, where nothing left open at the end of the file can
+        // take it in; lines before the file's first header stay in [General].
+        const qsizetype mark = file.startsWith("\xef\xbb\xbf") ? 3 : 0;
+        QByteArray block = '[' + IniEscapedKey(section) + ']' + lineBreak + newLine + lineBreak;
+        QList<qsizetype> added{mark};
+        if (!lines.isEmpty() && lines.front().kind != IniLine::Section) {
+            added.append(mark + block.size());
+            block += "[General]" + lineBreak;
+        }
+        QByteArray prepended = file;
+        prepended.insert(mark, block);
+        candidates.append({prepended, added});
+    }
+
+    const QList<Kept> before = KeptLines(file, lines, fullKey, {});
+    for (const Candidate &candidate : std::as_const(candidates)) {
+        const QList<IniLine> after = IniLines(candidate.text);
+        const IniLine *winner = Winner(after, fullKey);
+        if (!winner)
+            continue;
+        std::optional<QString> read =
+            IniUnescapedString(QByteArrayView(candidate.text)
+                                   .sliced(winner->equals + 1, winner->end - winner->equals - 1));
+        // A text read as "@@..." is the string "@..."; one starting "@" is a type.
+        if (read && read->startsWith(u'@'))
+            read = read->startsWith(QStringLiteral("@@")) ? read->mid(1) : std::optional<QString>();
+        if (read && *read == value &&
+            KeptLines(candidate.text, after, fullKey, candidate.addedHeaders) == before)
+            return candidate.text;
+    }
+    return std::nullopt;
+}

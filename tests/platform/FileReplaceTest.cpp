@@ -1,0 +1,327 @@
+// The all-or-nothing replacement of a file, struck at each of its system calls: a kill (in a child
+// process) leaves the whole old or the whole new file, a failure leaves the old one byte for byte,
+// and neither leaves anything else behind for good.
+#include "platform/FileReplace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Counts the calls of a replacement and strikes at one of them.
+namespace Strike {
+enum Mode { None, Kill, Fail };
+Mode mode = None;
+int at = 0;
+bool noTmpfile = false; // the file system has no O_TMPFILE
+QStringList calls;
+
+bool Hit(const char *name)
+{
+    calls << QString::fromLatin1(name);
+    if (mode == None || calls.size() != at)
+        return false;
+    if (mode == Kill)
+        _exit(99);
+    errno = EIO;
+    return true;
+}
+
+void Reset(Mode m = None, int n = 0)
+{
+    mode = m;
+    at = n;
+    calls.clear();
+}
+
+int Open(const char *path, int flags, mode_t m)
+{
+    if (Hit((flags & O_TMPFILE) == O_TMPFILE ? "open nameless" : "open"))
+        return -1;
+    if (noTmpfile && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::open(path, flags, m);
+}
+ssize_t Write(int fd, const void *bytes, size_t count)
+{
+    return Hit("write") ? -1 : ::write(fd, bytes, count);
+}
+int Fchmod(int fd, mode_t m)
+{
+    return Hit("fchmod") ? -1 : ::fchmod(fd, m);
+}
+int Fstat(int fd, struct stat *st)
+{
+    return Hit("fstat") ? -1 : ::fstat(fd, st);
+}
+int Futimens(int fd, const timespec times[2])
+{
+    return Hit("futimens") ? -1 : ::futimens(fd, times);
+}
+int Fsync(int fd)
+{
+    return Hit("fsync") ? -1 : ::fsync(fd);
+}
+int Close(int fd)
+{
+    if (Hit("close")) {
+        ::close(fd); // a failed close still closes
+        errno = EIO;
+        return -1;
+    }
+    return ::close(fd);
+}
+int Linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    return Hit("linkat") ? -1 : ::linkat(fromDir, from, toDir, to, flags);
+}
+int Rename(const char *from, const char *to)
+{
+    return Hit("rename") ? -1 : ::rename(from, to);
+}
+int Unlink(const char *path)
+{
+    return Hit("unlink") ? -1 : ::unlink(path);
+}
+int Stat(const char *path, struct stat *st)
+{
+    return Hit("stat") ? -1 : ::stat(path, st);
+}
+
+const SystemCalls Calls{Open,  Write,  Fchmod, Fstat,  Futimens, Fsync,
+                        Close, Linkat, Rename, Unlink, Stat};
+} // namespace Strike
+
+const QByteArray Old = "[data]\ndate=47484.5\ntitle=Trip\n";
+const QByteArray New = "[data]\ndate=47000.25\ntitle=" + QByteArray(5000, 't') + "\n";
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)");
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t ModeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The old file written with a modification time ahead of the clock, so that every replacement
+// makes the same calls (the new file's time is then moved past the old one's).
+bool PutFile(const QString &path, const QByteArray &contents)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size())
+        return false;
+    out.close();
+    timespec ahead{};
+    clock_gettime(CLOCK_REALTIME, &ahead);
+    ahead.tv_sec += 3600;
+    const timespec times[2] = {ahead, ahead};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+bool Replace(const QString &path, const QByteArray &contents)
+{
+    return ReplaceFile(QFile::encodeName(path).toStdString(),
+                       std::string_view(contents.constData(), size_t(contents.size())),
+                       Strike::Calls);
+}
+
+} // namespace
+
+class FileReplaceTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *dir = nullptr;
+    QString file;
+
+    // The calls a whole replacement makes, counted on a folder of its own.
+    QStringList CallsOfAReplacement()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.path() + "/Tallimar.conf";
+        if (!PutFile(path, Old))
+            return {};
+        Strike::Reset();
+        if (!Replace(path, New))
+            return {};
+        return Strike::calls;
+    }
+
+    void PutOld()
+    {
+        QFile::remove(file);
+        for (const QString &name : Entries(dir->path()))
+            QFile::remove(dir->path() + "/" + name);
+        QVERIFY(PutFile(file, Old));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    }
+
+    static void AddRoutes()
+    {
+        QTest::addColumn<bool>("noTmpfile");
+        QTest::newRow("nameless until whole (O_TMPFILE)") << false;
+        QTest::newRow("named from the start (no O_TMPFILE)") << true;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = new QTemporaryDir;
+        file = dir->path() + "/Tallimar.conf";
+        Strike::Reset();
+    }
+
+    void cleanup()
+    {
+        Strike::Reset();
+        Strike::noTmpfile = false;
+        delete dir;
+    }
+
+    void killedAtAnyCallLeavesTheOldOrTheNewFile_data() { AddRoutes(); }
+
+    void killedAtAnyCallLeavesTheOldOrTheNewFile()
+    {
+        QFETCH(bool, noTmpfile);
+        Strike::noTmpfile = noTmpfile;
+        const QStringList calls = CallsOfAReplacement();
+        QVERIFY(calls.contains("rename"));
+        const int rename = int(calls.indexOf("rename")) + 1;
+        const int named = int(calls.indexOf(noTmpfile ? "open" : "linkat")) + 1;
+        for (int n = 1; n <= calls.size(); ++n) {
+            const QString where = QString("killed at call %1, %2").arg(n).arg(calls.at(n - 1));
+            PutOld();
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                Strike::Reset(Strike::Kill, n);
+                Replace(file, New);
+                _exit(0);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 99, qPrintable(where));
+            // The new file is in place once it has been renamed there, and not before.
+            QVERIFY2(Contents(file) == (n > rename ? New : Old), qPrintable(where));
+            QVERIFY2(ModeOf(file) == 0640, qPrintable(where));
+            QStringList left = Entries(dir->path());
+            left.removeOne("Tallimar.conf");
+            if (n > named && n <= rename) {
+                // Killed between naming the new file and the rename: its name stays until the
+                // next replacement in the folder removes it.
+                QVERIFY2(left.size() == 1 && left.front().startsWith(".Tallimar.conf.new-"),
+                         qPrintable(where + ": " + left.join(' ')));
+                Strike::Reset();
+                QVERIFY(Replace(file, New));
+                left = Entries(dir->path());
+                left.removeOne("Tallimar.conf");
+            }
+            QVERIFY2(left.isEmpty(), qPrintable(where + ": left " + left.join(' ')));
+        }
+    }
+
+    void aFailureAtAnyCallLeavesTheOldFileByteForByte_data() { AddRoutes(); }
+
+    void aFailureAtAnyCallLeavesTheOldFileByteForByte()
+    {
+        QFETCH(bool, noTmpfile);
+        Strike::noTmpfile = noTmpfile;
+        const QStringList calls = CallsOfAReplacement();
+        const int rename = int(calls.indexOf("rename")) + 1;
+        QVERIFY(rename > 0);
+        for (int n = 1; n <= calls.size(); ++n) {
+            const QString where = QString("failed at call %1, %2").arg(n).arg(calls.at(n - 1));
+            PutOld();
+            Strike::Reset(Strike::Fail, n);
+            const bool replaced = Replace(file, New);
+            Strike::Reset();
+            // After the rename only the folder's sync is left, and the new file is whole by then.
+            QVERIFY2(replaced == (n > rename), qPrintable(where));
+            QVERIFY2(Contents(file) == (n > rename ? New : Old), qPrintable(where));
+            QVERIFY2(ModeOf(file) == 0640, qPrintable(where));
+            QVERIFY2(Entries(dir->path()) == QStringList{"Tallimar.conf"},
+                     qPrintable(where + ": " + Entries(dir->path()).join(' ')));
+        }
+    }
+
+    void theNewFileIsNeverMoreOpenThanTheOld_data()
+    {
+        QTest::addColumn<int>("oldMode"); // 0: no old file
+        QTest::addColumn<bool>("statFails");
+        QTest::addColumn<int>("newMode"); // 0: not replaced
+        QTest::newRow("private store stays private") << 0600 << false << 0600;
+        QTest::newRow("read by the group stays so") << 0640 << false << 0640;
+        QTest::newRow("no old file: the umask decides") << 0 << false << 0640;
+        QTest::newRow("old mode unreadable (a 0600 store became 0644)") << 0600 << true << 0;
+    }
+
+    void theNewFileIsNeverMoreOpenThanTheOld()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(bool, statFails);
+        QFETCH(int, newMode);
+        if (oldMode) {
+            PutOld();
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(oldMode)), 0);
+        }
+        const mode_t mask = ::umask(027);
+        if (statFails)
+            Strike::Reset(Strike::Fail, 1); // the first call reads the old file's mode
+        const bool replaced = Replace(file, New);
+        ::umask(mask);
+        QCOMPARE(Strike::calls.value(0), QStringLiteral("stat"));
+        QCOMPARE(replaced, newMode != 0);
+        if (replaced) {
+            QCOMPARE(int(ModeOf(file)), newMode);
+            QCOMPARE(Contents(file), New);
+        } else {
+            QCOMPARE(int(ModeOf(file)), oldMode);
+            QCOMPARE(Contents(file), Old);
+        }
+    }
+
+    void leftoversOfKilledReplacementsAreRemovedNextTime()
+    {
+        PutOld();
+        const pid_t gone = fork();
+        if (gone == 0)
+            _exit(0);
+        QCOMPARE(waitpid(gone, nullptr, 0), gone);
+        const std::string path = QFile::encodeName(file).toStdString();
+        const QString dead = QString::fromStdString(TemporaryNamePrefix(path, gone) + "1");
+        const QString alive = QString::fromStdString(TemporaryNamePrefix(path, getppid()) + "1");
+        const QString usersOwn = dir->path() + "/Tallimar.conf.new-backup";
+        for (const QString &name : {dead, alive, usersOwn}) {
+            QFile out(name);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(Replace(file, New));
+        QVERIFY(!QFile::exists(dead));
+        QVERIFY(QFile::exists(alive)); // a replacement still under way in another process
+        QVERIFY(QFile::exists(usersOwn));
+    }
+};
+
+QTEST_GUILESS_MAIN(FileReplaceTest)
+#include "FileReplaceTest.moc"
