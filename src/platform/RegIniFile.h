@@ -10,6 +10,14 @@
 
 #include <optional>
 
+// What a store file holds, read once by a settings object for its reads and its next save.
+struct StoreFileContents
+{
+    enum State { Absent, Unreadable, TooLarge, Read } state = Absent;
+    QByteArray bytes;
+    QMap<QString, QVariant> values; // "section/key" (a bare key for [General]) to value
+};
+
 // The per-user settings object: one key of the store, sections as groups, text values. On Linux the
 // key "Software\\Tallimar" is the file Tallimar.conf in the user's configuration folder, in the
 // INI format of QSettings, which reads it. It is read only when it is a regular file of at most
@@ -34,13 +42,7 @@ private:
     {
         QString section, ident, value;
     };
-    // What the file holds, read once for the reads and the next save (and anew after a save).
-    struct Contents
-    {
-        enum State { Absent, Unreadable, TooLarge, Read } state = Absent;
-        QByteArray bytes;
-        QMap<QString, QVariant> values; // "section/key" (a bare key for [General]) to value
-    };
+    using Contents = StoreFileContents;
     const Contents &Stored();
 
     QString fileName_;
