@@ -17,10 +17,10 @@
 #include <QFile>
 #include <QPoint>
 #include <QRect>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSize>
 #include <QTimeZone>
-#include <QScopeGuard>
 #include <QUrl>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -46,11 +46,10 @@ QByteArray shownBefore, shownAfter; // the files of the input, shown when it fai
 
 QString Text(FuzzedDataProvider &in, std::size_t longest)
 {
-    static const char16_t pieces[] = {u'a',    u'Z',    u'0',    u'9',    u' ',   u'\t', u'\n',
-                                      u'\r',   u'\0',   u'"',    u'\\',   u',',   u';',  u'=',
-                                      u'@',    u'[',    u']',    u'%',    u'/',   u'#',  u'x',
-                                      u'f',    0xfeff,  0x00e9,  0x20ac,  0xd83c, 0xdf84, 0x7f,
-                                      0x80,    0xffff};
+    static const char16_t pieces[] = {u'a',   u'Z',   u'0',   u'9', u' ', u'\t', u'\n',  u'\r',
+                                      u'\0',  u'"',   u'\\',  u',', u';', u'=',  u'@',   u'[',
+                                      u']',   u'%',   u'/',   u'#', u'x', u'f',  0xfeff, 0x00e9,
+                                      0x20ac, 0xd83c, 0xdf84, 0x7f, 0x80, 0xffff};
     QString text;
     const std::size_t length = in.ConsumeIntegralInRange<std::size_t>(0, longest);
     for (std::size_t i = 0; i < length && in.remaining_bytes() > 0; ++i)
@@ -61,7 +60,7 @@ QString Text(FuzzedDataProvider &in, std::size_t longest)
 
 QString Name(FuzzedDataProvider &in)
 {
-    static const char *names[] = {"data",    "DATA",    "Data", "date", "title", "Title",
+    static const char *names[] = {"data",    "DATA",    "Data",     "date", "title", "Title",
                                   "general", "General", "%general", "a b",  "a/b",   "x",
                                   "é",       "[",       ";c",       "=",    "\\",    "k"};
     return in.ConsumeBool() ? QString::fromUtf8(in.PickValueInArray(names)) : Text(in, 6);
@@ -270,9 +269,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("date not read back", date);
     const QString readTitle = ToQString(reader.ReadString(SettingsSection, "title", "(none)"));
     if (readTitle != expectedTitle)
-        Fail("title not read back:", QString::fromLatin1(readTitle.toUtf8().toPercentEncoding()) +
-                                         " instead of " +
-                                         QString::fromLatin1(expectedTitle.toUtf8().toPercentEncoding()));
+        Fail("title not read back:",
+             QString::fromLatin1(readTitle.toUtf8().toPercentEncoding()) + " instead of " +
+                 QString::fromLatin1(expectedTitle.toUtf8().toPercentEncoding()));
 
     // Every other key reads as before.
     QMap<QString, QByteArray> valuesAfter = ReadAll(after);

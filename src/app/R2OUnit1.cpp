@@ -4,12 +4,14 @@
 #include "ui_R2OUnit1.h"
 
 #include "core/Countdown.h"
+#include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
-#include "platform/Controls.h"
+#include "platform/Edit.h"
 #include "platform/Locale.h"
 #include "platform/RegIniFile.h"
+#include "platform/Text.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -51,7 +53,7 @@ void TForm1::FormCreate()
 {
     Application->Guard([this] {
         LoadSettings(
-            OpenRegIniFile, DecimalSeparator(),
+            StoreOpener(), DecimalSeparator(),
             [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate);
     });
 }
@@ -60,17 +62,17 @@ void TForm1::Timer1Timer()
 {
     Application->Guard([this] {
         if (TargetDate == 0) {
-            SetText(Edit1, QStringLiteral("Press"));
-            SetText(Edit2, QStringLiteral("?"));
-            SetText(Edit3, QStringLiteral("to"));
-            SetText(Edit4, QStringLiteral("Set"));
+            Edit1->SetText(QStringLiteral("Press"));
+            Edit2->SetText(QStringLiteral("?"));
+            Edit3->SetText(QStringLiteral("to"));
+            Edit4->SetText(QStringLiteral("Set"));
             return;
         }
         const auto figures = SplitCountdown(TargetDate, Now());
-        SetText(Edit1, ToQString(IntToStr(figures->days)));
-        SetText(Edit2, ToQString(IntToStr(figures->hours)));
-        SetText(Edit3, ToQString(IntToStr(figures->minutes)));
-        SetText(Edit4, ToQString(IntToStr(figures->seconds)));
+        Edit1->SetText(ToQString(IntToStr(figures->days)));
+        Edit2->SetText(ToQString(IntToStr(figures->hours)));
+        Edit3->SetText(ToQString(IntToStr(figures->minutes)));
+        Edit4->SetText(ToQString(IntToStr(figures->seconds)));
         Application->SetTitle(ToQString(CountdownTitle(*figures)));
     });
 }

@@ -11,7 +11,7 @@ namespace Ui {
 class TForm1;
 }
 class QLabel;
-class QLineEdit;
+class TEdit;
 class QPushButton;
 
 // The main window: four boxes with the time left, "?" for the Configure dialog, "T" and "B" for
@@ -26,7 +26,7 @@ public:
 
     TTimer *Timer1;
     QLabel *Label2, *Label3, *Label4, *Label5;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
+    TEdit *Edit1, *Edit2, *Edit3, *Edit4;
     QPushButton *Button1, *Button2, *Button3;
     TDateTime TargetDate = 0;
 

@@ -1,7 +1,8 @@
 #include "core/Countdown.h"
 
+#include "core/NumberText.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -48,13 +49,6 @@ int NextTickDelay(TDateTime target, TDateTime now, int marginMs)
     const double wait = left - boundary; // in (0, 1]
     const double milliseconds = std::ceil(wait * 1000.0) + marginMs;
     return milliseconds >= Longest ? Longest : std::max(1, static_cast<int>(milliseconds));
-}
-
-std::string IntToStr(std::int64_t value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 std::string CountdownTitle(const CountdownFigures &figures)

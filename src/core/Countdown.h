@@ -25,6 +25,3 @@ int NextTickDelay(TDateTime target, TDateTime now, int marginMs = 10);
 
 // "3 Days 4:5:6"
 std::string CountdownTitle(const CountdownFigures &figures);
-
-// Plain decimal, "-" when negative, no leading zeros, independent of any locale.
-std::string IntToStr(std::int64_t value);

@@ -1,6 +1,6 @@
 #include "core/DateText.h"
 
-#include "core/Countdown.h"
+#include "core/NumberText.h"
 
 #include <array>
 #include <cctype>
@@ -104,32 +104,69 @@ std::string BoxText(const DateBoxFormat &format, const CivilDate &date)
     return out;
 }
 
+namespace {
+
+// What a field is filled with on the left when the box writes it as the short date format does:
+// zeros for the year, for a day or month the format writes with two letters ("dd", "MM") and
+// wherever the format names the month; a blank for one written with one letter ("d", "M").
+char FillOf(const DateBoxFormat &format, std::string_view shortDateFormat, char part)
+{
+    if (part == 'y' || format.monthAsWord)
+        return '0';
+    const char letter = part == 'd' ? 'd' : 'M';
+    const std::size_t at = shortDateFormat.find(letter);
+    if (at == std::string_view::npos)
+        return '0';
+    return at + 1 < shortDateFormat.size() && shortDateFormat[at + 1] == letter ? '0' : ' ';
+}
+
+} // namespace
+
 std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDateFormat,
                           const CivilDate &date)
 {
-    // How many letters the format gives a part: 1 writes it without a leading zero.
-    const auto letters = [&](char letter) {
-        const std::size_t at = shortDateFormat.find(letter);
-        if (at == std::string_view::npos)
-            return std::size_t{2};
-        std::size_t end = at;
-        while (end < shortDateFormat.size() && shortDateFormat[end] == letter)
-            ++end;
-        return end - at;
-    };
     std::string out;
     for (char part : Parts(format)) {
         if (!out.empty())
             out += format.separator;
-        const std::size_t width = Width(format, part);
-        if (part == 'y') {
-            out += Padded(date.year, width, '0');
-            continue;
-        }
-        const bool zeros = format.monthAsWord || letters(part == 'd' ? 'd' : 'M') >= 2;
-        out += Padded(part == 'd' ? date.day : date.month, width, zeros ? '0' : ' ');
+        const int value = part == 'd' ? date.day : part == 'm' ? date.month : date.year;
+        out += Padded(value, Width(format, part), FillOf(format, shortDateFormat, part));
     }
     return out;
+}
+
+std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view shortDateFormat,
+                                  std::string_view text, std::size_t cursor)
+{
+    const auto parts = Parts(format);
+    std::size_t start = 0;
+    for (std::size_t field = 0; field < 2; ++field) {
+        const std::size_t width = Width(format, parts[field]);
+        if (cursor > start && cursor <= start + width) {
+            if (text.size() < start + width + 1)
+                return std::nullopt;
+            std::string digits;
+            for (std::size_t i = start; i < cursor; ++i)
+                if (text[i] >= '0' && text[i] <= '9')
+                    digits += text[i];
+            if (digits.empty())
+                return std::nullopt;
+            std::string out(text);
+            out.replace(
+                start, width,
+                std::string(width - digits.size(), FillOf(format, shortDateFormat, parts[field])) +
+                    digits);
+            return BoxTyping{out, start + width + 1};
+        }
+        start += width + 1;
+    }
+    return std::nullopt;
+}
+
+bool IsDateSeparator(const DateBoxFormat &format, char32_t typed)
+{
+    return typed == U'/' || typed == U'.' || typed == U'-' ||
+           typed == static_cast<unsigned char>(format.separator);
 }
 
 int ExpandTwoDigitYear(int year, int presentYear)

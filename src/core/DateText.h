@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,25 @@ std::string BoxText(const DateBoxFormat &format, const CivilDate &date);
 // fills its field with zeros. A format that names the month gets leading zeros throughout.
 std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDateFormat,
                           const CivilDate &date);
+
+// The box's text and where typing goes on.
+struct BoxTyping
+{
+    std::string text;
+    std::size_t cursor;
+    bool operator==(const BoxTyping &) const = default;
+};
+
+// A date separator typed with the cursor at `cursor` ends the field it is in, as people type
+// "14/3/2027": the digits typed into the field so far (those before the cursor) move to its right
+// end, padded as FittedBoxText pads that field, and typing goes on at the start of the next field.
+// No value (the separator is refused) in the last field, or where no digit of the field precedes
+// the cursor.
+std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view shortDateFormat,
+                                  std::string_view text, std::size_t cursor);
+
+// Whether a typed character is taken as a date separator: the box's own, "/", "." or "-".
+bool IsDateSeparator(const DateBoxFormat &format, char32_t typed);
 
 // A year below 100 in the present century, or the next one when that would put it 70 or more
 // years before the present year.

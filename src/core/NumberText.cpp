@@ -83,6 +83,13 @@ bool WrittenFromLargestDouble(std::string_view digits, std::int64_t leading)
 
 } // namespace
 
+std::string IntToStr(std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string FloatToStr(double value, char decimalSeparator)
 {
     if (value == 0)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+// A whole number as plain decimal, "-" when negative, no leading zeros, independent of any locale.
+std::string IntToStr(std::int64_t value);
 
 // The number text of the stored target: the general format with 15 significant digits. Fixed
 // notation from 0.0001 up to below 1E15, scientific ("1.5E-7") outside; no thousands separator.

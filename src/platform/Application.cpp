@@ -1,11 +1,13 @@
 #include "platform/Application.h"
 
 #include "platform/Form.h"
+#include "platform/Locale.h"
 #include "platform/Text.h"
 
 #include "core/Errors.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QMessageBox>
 
@@ -29,6 +31,8 @@ void TApplication::Initialize(const QIcon &icon)
     // The main window ends the program by itself; hidden forms must not keep it alive or end it
     // early.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The user's regional settings are read again when the desktop announces a change, once.
+    qApp->installEventFilter(this);
     // The windows are laid out for the metrics of MS Sans Serif; Liberation Sans (Arial's metrics)
     // comes closest of the fonts a Linux desktop has, DejaVu Sans runs wider and clips captions.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -42,7 +46,14 @@ void TApplication::SetTitle(const QString &title)
         return;
     title_ = title;
     if (mainForm_)
-        mainForm_->UpdateWindowTitle();
+        UpdateWindowTitle(mainForm_);
+}
+
+void TApplication::UpdateWindowTitle(TForm *form) const
+{
+    const QString title = WindowTitleFor(form);
+    if (form->windowTitle() != title)
+        form->setWindowTitle(title);
 }
 
 QString TApplication::WindowTitleFor(const TForm *form) const
@@ -58,10 +69,34 @@ QString TApplication::WindowTitleFor(const TForm *form) const
 void TApplication::Adopt(TForm *form)
 {
     forms_.append(form);
-    if (!mainForm_)
+    if (!mainForm_) {
         mainForm_ = form;
-    form->UpdateWindowTitle();
+        connect(form, &TForm::Closed, this, [] { QApplication::quit(); });
+    }
+    connect(form, &TForm::CaptionChanged, this, [this, form] { UpdateWindowTitle(form); });
+    connect(form, &TForm::ModalStarted, this, &TApplication::BeginModal);
+    connect(form, &TForm::ModalEnded, this, &TApplication::EndModal);
+    UpdateWindowTitle(form);
     Guard([form] { Q_EMIT form->Create(); });
+}
+
+void TApplication::BeginModal()
+{
+    if (++modalDepth_ == 1 && mainForm_ && mainForm_->FormStyle() == fsStayOnTop)
+        mainForm_->SetTopmost(false);
+}
+
+void TApplication::EndModal()
+{
+    if (--modalDepth_ == 0 && mainForm_ && mainForm_->FormStyle() == fsStayOnTop)
+        mainForm_->SetTopmost(true);
+}
+
+bool TApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::LocaleChange)
+        RefreshLocale();
+    return QObject::eventFilter(watched, event);
 }
 
 int TApplication::Run()
@@ -86,8 +121,9 @@ void TApplication::ShowException(const std::exception &error)
     QMessageBox box(QMessageBox::Critical, title_, ToQString(ErrorBoxText(error.what())),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    const TForm::TopmostPause pause;
+    BeginModal();
     box.exec();
+    EndModal();
 }
 
 const char *PreferredPlatform(const QByteArray &chosen, const QByteArray &display,

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -11,14 +12,16 @@
 class TForm;
 
 // The program's application object: its title (the taskbar text and the error boxes' caption), the
-// forms it creates, the message loop and the guard that every handler runs in.
-class TApplication
+// forms it creates, the message loop and the guard that every handler runs in. It wires up what
+// its forms say happened: their native titles, a main window kept on top stepping aside while a
+// modal window is up, the end of the program when the main window closes.
+class TApplication : public QObject
 {
+    Q_OBJECT
+
 public:
     TApplication();
-    ~TApplication();
-    TApplication(const TApplication &) = delete;
-    TApplication &operator=(const TApplication &) = delete;
+    ~TApplication() override;
 
     // Sets up the application; icon serves every window and the taskbar button.
     void Initialize(const QIcon &icon = {});
@@ -46,12 +49,21 @@ public:
     // so that the taskbar shows the countdown; for any other form its caption.
     QString WindowTitleFor(const TForm *form) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Adopt(TForm *form);
+    void UpdateWindowTitle(TForm *form) const;
+    // While a modal window of the program is up, a main window kept on top steps out of the
+    // topmost layer, so that the modal window is not hidden beneath it; it steps back in after.
+    void BeginModal();
+    void EndModal();
 
     QString title_;
     TForm *mainForm_ = nullptr;
     QList<TForm *> forms_;
+    int modalDepth_ = 0;
 };
 
 extern TApplication *Application;

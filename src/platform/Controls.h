@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QString>
+
+#include <memory>
 
 #include "platform/Text.h"
 
-// Replaces a box's text only when it differs, so an unchanged figure is not repainted.
-inline void SetText(QLineEdit *edit, const QString &text)
+// The beep of a refused key. Counted, so that tests can tell a refusal from a key that did nothing.
+inline int &Beeps()
 {
-    if (edit->text() != text)
-        edit->setText(text);
+    static int beeps = 0;
+    return beeps;
+}
+
+inline void Beep()
+{
+    ++Beeps();
+    QApplication::beep();
 }
 
 // A box that takes only some characters: a typed character outside them is refused with a beep
@@ -25,10 +32,24 @@ template <class Allowed> bool RefuseTyped(QKeyEvent *event, Allowed allowed)
         return false;
     for (const QChar c : text) {
         if (!allowed(c)) {
-            QApplication::beep();
+            Beep();
             event->accept();
             return true;
         }
     }
     return false;
+}
+
+// A digit typed in another script (Arabic-Indic, Persian, Devanagari, ...) as the key of the same
+// digit 0 to 9, which is what digit boxes show and read; nothing for any other key.
+inline std::unique_ptr<QKeyEvent> AsAsciiDigit(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() != 1 || text.at(0).unicode() < 0x80 ||
+        text.at(0).category() != QChar::Number_DecimalDigit)
+        return nullptr;
+    const int digit = text.at(0).digitValue();
+    return std::make_unique<QKeyEvent>(event->type(), Qt::Key_0 + digit, event->modifiers(),
+                                       QString(QChar(u'0' + digit)), event->isAutoRepeat(),
+                                       event->count());
 }

@@ -1,7 +1,7 @@
 #include "platform/DateEdit.h"
 
+#include "platform/CalendarIcon.h"
 #include "platform/Clock.h"
-
 #include "platform/Controls.h"
 
 #include <QApplication>
@@ -13,8 +13,6 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include "CalendarButton.xpm"
 
 namespace {
 
@@ -127,10 +125,7 @@ TDateEdit::TDateEdit(QWidget *parent)
     setInputMask(mask + QStringLiteral("; "));
 
     button_ = new QToolButton(this);
-    QIcon icon;
-    icon.addPixmap(QPixmap(calendar_enabled_xpm), QIcon::Normal);
-    icon.addPixmap(QPixmap(calendar_disabled_xpm), QIcon::Disabled);
-    button_->setIcon(icon);
+    button_->setIcon(CalendarIcon());
     button_->setIconSize(QSize(16, 14));
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
@@ -188,6 +183,8 @@ void TDateEdit::DropDown()
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    const bool typedIntoField = enteredField_;
+    enteredField_ = false;
     if (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) {
         DropDown();
         return;
@@ -198,13 +195,48 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return;
-    if (RefuseTyped(event, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+
+    const QString typed = event->text();
+    if (typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        IsDateSeparator(format_, typed.at(0).unicode())) {
+        event->accept();
+        // Right after a field filled up, typing went on in the next one already.
+        if (typedIntoField)
+            return;
+        const std::optional<BoxTyping> ended =
+            EndField(format_, shortDateFormat_, displayText().toStdString(),
+                     std::size_t(hasSelectedText() ? selectionStart() : cursorPosition()));
+        if (!ended) {
+            Beep();
+            return;
+        }
+        setText(QString::fromStdString(ended->text));
+        setCursorPosition(int(ended->cursor));
         return;
-    QLineEdit::keyPressEvent(event);
+    }
+
+    // Digits of every script are taken as the digits 0 to 9.
+    const std::unique_ptr<QKeyEvent> ascii = AsAsciiDigit(event);
+    QKeyEvent *digitKey = ascii ? ascii.get() : event;
+    if (RefuseTyped(digitKey,
+                    [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return;
+    const int before = cursorPosition();
+    QLineEdit::keyPressEvent(digitKey);
+    event->setAccepted(digitKey->isAccepted());
+    // A digit that filled its field moves on past the separator.
+    enteredField_ = !digitKey->text().isEmpty() && cursorPosition() > before + 1;
+}
+
+void TDateEdit::mousePressEvent(QMouseEvent *event)
+{
+    enteredField_ = false;
+    QLineEdit::mousePressEvent(event);
 }
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
+    enteredField_ = false;
     // Coming back from the calendar is not a new visit: Esc still undoes the earlier typing.
     if (event->reason() != Qt::PopupFocusReason)
         textOnFocus_ = displayText();

@@ -40,8 +40,10 @@ private:
 };
 
 // A date box: fixed digit fields in the order and with the separator of the user's short date
-// format, blank positions shown as blanks; only digits can be typed. Its Date is the day serial of
-// a valid date in the box, or 0. A button at its right end, or Alt+Down, drops a month calendar.
+// format, blank positions shown as blanks. Digits of every script can be typed and show as 0 to
+// 9; a date separator ends a field early ("14/3/2027"); anything else is refused with a beep.
+// Its Date is the day serial of a valid date in the box, or 0. A button at its right end, or
+// Alt+Down, drops a month calendar.
 class TDateEdit : public QLineEdit
 {
     Q_OBJECT
@@ -65,6 +67,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -74,6 +77,7 @@ private:
     std::string shortDateFormat_; // the user's, when the box was made
     DateBoxFormat format_;
     QString textOnFocus_;
+    bool enteredField_ = false; // the last key filled a field and moved into the next
     QToolButton *button_;
     TPopupCalendar *popup_ = nullptr;
 };

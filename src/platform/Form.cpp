@@ -1,27 +1,17 @@
 #include "platform/Form.h"
 
-#include "platform/Application.h"
-#include "platform/Locale.h"
-
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QWindow>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
 
 void TForm::SetCaption(const QString &caption)
 {
     caption_ = caption;
-    UpdateWindowTitle();
-}
-
-void TForm::UpdateWindowTitle()
-{
-    const QString title = Application ? Application->WindowTitleFor(this) : caption_;
-    if (windowTitle() != title)
-        setWindowTitle(title);
+    Q_EMIT CaptionChanged();
 }
 
 void TForm::SetFormStyle(TFormStyle style)
@@ -34,32 +24,19 @@ void TForm::SetFormStyle(TFormStyle style)
 
 void TForm::SetTopmost(bool topmost)
 {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
+    Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == topmost)
         return;
-    // Changing the flags re-creates the native window hidden; bring it back where it was.
-    const bool wasVisible = isVisible();
-    const QPoint place = pos();
-    restyling_ = true;
-    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    move(place);
-    if (wasVisible)
-        show();
-    restyling_ = false;
-}
-
-TForm::TopmostPause::TopmostPause()
-{
-    form_ = Application ? Application->MainForm() : nullptr;
-    if (form_ && form_->FormStyle() == fsStayOnTop)
-        form_->SetTopmost(false);
-    else
-        form_ = nullptr;
-}
-
-TForm::TopmostPause::~TopmostPause()
-{
-    if (form_ && form_->FormStyle() == fsStayOnTop)
-        form_->SetTopmost(true);
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    QWindow *window = windowHandle();
+    if (!window) {
+        setWindowFlags(flags); // no native window yet: it is made with them
+        return;
+    }
+    // The native window changes its state in place (on X11 it asks the window manager for
+    // _NET_WM_STATE_ABOVE); the widget's own flags follow without telling the window system again.
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
 }
 
 void TForm::SetModalResult(int result)
@@ -73,7 +50,7 @@ int TForm::ShowModal()
 {
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
-    const TopmostPause pause;
+    Q_EMIT ModalStarted();
     QEventLoop loop;
     modalLoop_ = &loop;
     show();
@@ -84,6 +61,7 @@ int TForm::ShowModal()
         loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     hide();
+    Q_EMIT ModalEnded();
     return modalResult_;
 }
 
@@ -107,15 +85,8 @@ void TForm::showEvent(QShowEvent *event)
             label->adjustSize();
     }
     QWidget::showEvent(event);
-    if (!restyling_ && !event->spontaneous())
+    if (!event->spontaneous())
         Q_EMIT Activate();
-}
-
-void TForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        RefreshLocale();
-    QWidget::changeEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent *event)
@@ -128,6 +99,6 @@ void TForm::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
-    if (Application && Application->MainForm() == this)
-        QApplication::quit();
+    if (event->isAccepted())
+        Q_EMIT Closed();
 }

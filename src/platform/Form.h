@@ -7,7 +7,9 @@ enum TFormStyle { fsNormal, fsStayOnTop };
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 // The base of the program's windows: a caption apart from the native title, the stay-on-top style,
-// modal showing with a modal result, and the creation and activation events.
+// modal showing with a modal result, and the creation and activation events. A form reaches no
+// global: it says what happens (caption changed, modal loop started and ended, closed), and the
+// application object that adopts it acts on that.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -17,10 +19,13 @@ public:
 
     const QString &Caption() const { return caption_; }
     void SetCaption(const QString &caption);
-    void UpdateWindowTitle();
 
     TFormStyle FormStyle() const { return formStyle_; }
     void SetFormStyle(TFormStyle style);
+    // Puts the window into the topmost layer or takes it out, whatever its style; the application
+    // takes a main window kept on top out of it while a modal window is up. The native window
+    // stays the same one (re-creating it would take it off the taskbar and bring it back).
+    void SetTopmost(bool topmost);
 
     void SetModalResult(int result);
 
@@ -28,25 +33,15 @@ public:
     // form is closed (mrCancel). The timer and every other window keep being served meanwhile.
     int ShowModal();
 
-    // While a modal window of the program is up, a main window kept on top steps out of the topmost
-    // layer, so that the modal window is not hidden beneath it; it steps back in afterwards.
-    class TopmostPause
-    {
-    public:
-        TopmostPause();
-        ~TopmostPause();
-        TopmostPause(const TopmostPause &) = delete;
-        TopmostPause &operator=(const TopmostPause &) = delete;
-
-    private:
-        TForm *form_;
-    };
-
 Q_SIGNALS:
     void Create();
-    // Raised when the form is shown, before it is painted; not raised when the form is shown anew
-    // only to take another style.
+    // Raised when the form is shown, before it is painted.
     void Activate();
+    void CaptionChanged();
+    void ModalStarted();
+    void ModalEnded();
+    // The form was closed by its user (not as the end of a modal showing).
+    void Closed();
 
 protected:
     // Finishes a form whose description has been loaded: a button with the dynamic property
@@ -55,17 +50,12 @@ protected:
     void Loaded();
 
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void SetTopmost(bool topmost);
-
     QString caption_;
     TFormStyle formStyle_ = fsNormal;
     int modalResult_ = mrNone;
-    bool inModalLoop_ = false;
-    bool restyling_ = false;
     bool labelsSized_ = false;
     class QEventLoop *modalLoop_ = nullptr;
 };

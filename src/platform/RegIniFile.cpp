@@ -248,3 +248,23 @@ std::unique_ptr<TCustomIniFile> OpenRegIniFile(const std::string &key)
 {
     return std::make_unique<TRegIniFile>(key);
 }
+
+namespace {
+
+SettingsOpener &OpenerInForce()
+{
+    static SettingsOpener opener = OpenRegIniFile;
+    return opener;
+}
+
+} // namespace
+
+const SettingsOpener &StoreOpener()
+{
+    return OpenerInForce();
+}
+
+void SetStoreOpener(SettingsOpener opener)
+{
+    OpenerInForce() = opener ? std::move(opener) : SettingsOpener(OpenRegIniFile);
+}

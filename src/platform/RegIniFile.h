@@ -60,3 +60,8 @@ inline constexpr qint64 LargestStoreFile = 1 << 20;
 
 // Opens the settings object on a key, for the store's load and save.
 std::unique_ptr<TCustomIniFile> OpenRegIniFile(const std::string &key);
+
+// Where the windows open the store: the settings file, unless a test has put another store in its
+// place (an empty opener puts the file back).
+const SettingsOpener &StoreOpener();
+void SetStoreOpener(SettingsOpener opener);

@@ -17,7 +17,12 @@ TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 
 bool TRxSpinEdit::ReadWhole(std::int64_t &value) const
 {
-    const QByteArray text = lineEdit()->text().toLatin1();
+    // Pasted digits of another script read as the digits they are.
+    QString typed = lineEdit()->text();
+    for (QChar &c : typed)
+        if (c.unicode() >= 0x80 && c.category() == QChar::Number_DecimalDigit)
+            c = QChar(u'0' + c.digitValue());
+    const QByteArray text = typed.toLatin1();
     const char *first = text.constData();
     const char *last = first + text.size();
     bool negative = false;
@@ -86,9 +91,13 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
                c == QLatin1Char('-');
     };
-    if (RefuseTyped(event, wholeNumberCharacter))
+    // Digits of every script are taken as the digits 0 to 9.
+    const std::unique_ptr<QKeyEvent> ascii = AsAsciiDigit(event);
+    QKeyEvent *typed = ascii ? ascii.get() : event;
+    if (RefuseTyped(typed, wholeNumberCharacter))
         return;
-    QAbstractSpinBox::keyPressEvent(event);
+    QAbstractSpinBox::keyPressEvent(typed);
+    event->setAccepted(typed->isAccepted());
 }
 
 void TRxSpinEdit::focusOutEvent(QFocusEvent *event)

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-// A whole-number spin box with bounds. Typing takes digits, "+" and "-" (anything else beeps);
-// pasted text passes. Reading gives the typed number unlimited, or the lower bound for text that is
-// no whole number; writing limits to the bounds. Leaving the box for another control writes an
-// out-of-range number back limited. Enter and Esc do nothing.
+// A whole-number spin box with bounds. Typing takes digits (of every script, shown as 0 to 9), "+"
+// and "-" (anything else beeps); pasted text passes. Reading gives the typed number unlimited, or
+// the lower bound for text that is no whole number; writing limits to the bounds. Leaving the box
+// for another control writes an out-of-range number back limited. Enter and Esc do nothing.
 class TRxSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -62,6 +63,11 @@ private Q_SLOTS:
     }
 
     void init() { recorder.urls.clear(); }
+    void cleanup()
+    {
+        if (Form2->isVisible())
+            Form2->close();
+    }
 
     void cleanupTestCase()
     {
@@ -84,6 +90,33 @@ private Q_SLOTS:
             if (!qobject_cast<TClickLabel *>(w))
                 QVERIFY(w->cursor().shape() != Qt::PointingHandCursor);
         QVERIFY(Form2->GroupBox2->cursor().shape() != Qt::PointingHandCursor);
+    }
+
+    // What is painted, not what the palette says: the label drew its text in the button text colour
+    // (black) because its background is the button face.
+    void linksArePaintedNavyOnTheButtonFace()
+    {
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        const QColor navy(0, 0, 128);
+        const QColor face = Form2->Label4->palette().color(QPalette::Button);
+        for (TClickLabel *label : {Form2->Label4, Form2->Label5, Form2->Label6}) {
+            const QImage image = label->grab().toImage();
+            int navyPixels = 0, blackish = 0, facePixels = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    navyPixels += c == navy;
+                    facePixels += c == face;
+                    blackish += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+                }
+            }
+            // The underline alone is a line of navy pixels as long as the text.
+            QVERIFY2(navyPixels >= label->width() / 2, qPrintable(label->objectName()));
+            QCOMPARE(blackish, 0);
+            QVERIFY2(facePixels > image.width() * image.height() / 2,
+                     qPrintable(label->objectName()));
+        }
     }
 
     void eachClickMakesOneRequestWithTheExactTarget()

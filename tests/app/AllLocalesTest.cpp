@@ -4,11 +4,11 @@
 #include "app/R2OUnit1.h"
 #include "app/TallimarUnit2.h"
 #include "core/DateTime.h"
-#include "core/NumberText.h"
 #include "platform/DateEdit.h"
 #include "platform/Locale.h"
 #include "platform/RegIniFile.h"
 
+#include "MemoryStore.h"
 #include "MockClock.h"
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
@@ -26,10 +26,20 @@ class AllLocalesTest : public QObject
     // The present: 15 December 2026, so that two-digit years stand for 2000 to 2099.
     TMockClock clock{DateToSerial({2026, 12, 15}) + 0.5};
 
-    static QString Stored()
+    // The store in memory: the file is not what this sweep is about, and saves to it would only
+    // make it slower.
+    MemoryStore store;
+
+    QString Stored() { return QString::fromStdString(store.At("data", "date").text); }
+
+    // The number text of 2 January 2031, 13:14:15 with the locale's decimal separator (a
+    // separator beyond ASCII stands as a full stop).
+    static QString TargetText(const QLocale &locale)
     {
-        QSettings settings(StoreFileName(QStringLiteral("Tallimar")), QSettings::IniFormat);
-        return settings.value(QStringLiteral("data/date")).toString();
+        const QString point = locale.decimalPoint();
+        const QChar separator =
+            point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0) : QChar(u'.');
+        return QStringLiteral("47850") + separator + QStringLiteral("5515625");
     }
 
     // Runs a handler of the dialog; an error box would mean a failed save, which is a failure here.
@@ -40,10 +50,15 @@ class AllLocalesTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { StartProgramIn(home.path()); }
+    void initTestCase()
+    {
+        StartProgramIn(home.path());
+        SetStoreOpener(store.Opener());
+    }
 
     void cleanupTestCase()
     {
+        SetStoreOpener(nullptr);
         QLocale::setDefault(QLocale::system());
         RefreshLocale();
     }
@@ -75,7 +90,7 @@ private Q_SLOTS:
         const QString filled = dialog.DateEdit1->displayText();
         Run([&] { dialog.btnCloseCFGClick(); });
         QCOMPARE(Form1->TargetDate, target);
-        QCOMPARE(Stored(), QString::fromStdString(FloatToStr(target, DecimalSeparator())));
+        QCOMPARE(Stored(), TargetText(locale));
 
         // A date typed with 0 to 9 is the date typed.
         const DateBoxFormat &format = dialog.DateEdit1->Format();

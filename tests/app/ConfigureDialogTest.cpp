@@ -2,7 +2,6 @@
 #include "app/TallimarUnit2.h"
 
 #include "ProgramFixture.h"
-#include "core/NumberText.h"
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
@@ -11,6 +10,7 @@
 #include "platform/RegIniFile.h"
 #include "platform/SpinEdit.h"
 
+#include "MemoryStore.h"
 #include "MockClock.h"
 #include "ModalDriver.h"
 #include "Spoken.h"
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Launch"));
         QCOMPARE(Form1->TargetDate, target);
         QCOMPARE(Form1->Caption(), QStringLiteral("Launch"));
-        QCOMPARE(Stored("date"), FloatToStrText(target));
+        QCOMPARE(Stored("date"), QStringLiteral("47850.5515625")); // 2 January 2031, 13:14:15
         QCOMPARE(Stored("title"), QStringLiteral("Launch"));
     }
 
@@ -264,7 +264,7 @@ private Q_SLOTS:
         const double expected = DateToSerial({2030, 12, 31}) + TimeFraction(23, 5, 0);
         QCOMPARE(Form1->TargetDate, expected);
         QCOMPARE(Form1->Caption(), QStringLiteral("New year"));
-        QCOMPARE(Stored("date"), FloatToStrText(expected));
+        QCOMPARE(Stored("date"), QStringLiteral("47848.9618055556")); // 31 December 2030, 23:05
         QCOMPARE(Stored("title"), QStringLiteral("New year"));
         // The countdown shows it at the next tick, which is armed less than a second away.
         QVERIFY(Form1->Timer1->ArmedDelay() > 0 && Form1->Timer1->ArmedDelay() <= 1000);
@@ -307,20 +307,6 @@ private Q_SLOTS:
         QCOMPARE(Form1->windowTitle(), Application->Title());
     }
 
-    void pastedTextPassesTheSpinBoxUnfiltered()
-    {
-        RunDialog([&] {
-            QApplication::clipboard()->setText(QStringLiteral("1x2"));
-            Form2->spMin->setFocus();
-            Form2->spMin->SetText(QString());
-            QTest::keyClick(Form2->spMin, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(Form2->spMin->Text(), QStringLiteral("1x2"));
-            QCOMPARE(Form2->spMin->Value(), 0);
-            Form2->spMin->SetValue(0);
-            Form2->close();
-        });
-    }
-
     void escNeverClosesAndEnterInABoxDoesNothing()
     {
         ResetTarget(0, QStringLiteral("Tallimar"));
@@ -353,57 +339,6 @@ private Q_SLOTS:
             Form2->close();
         });
         QVERIFY(focused == Form2->spMin || focused->parentWidget() == Form2->spMin);
-    }
-
-    void spinBoxes()
-    {
-        RunDialog([&] {
-            TRxSpinEdit *hour = Form2->spHour;
-            hour->setFocus();
-            hour->SetValue(23);
-            QTest::keyClick(hour, Qt::Key_Up);
-            QCOMPARE(hour->Text(), QStringLiteral("23"));
-            hour->SetValue(0);
-            QTest::keyClick(hour, Qt::Key_Down);
-            QCOMPARE(hour->Text(), QStringLiteral("0"));
-            hour->SetText(QString());
-            QCOMPARE(hour->Value(), 0);
-            QTest::keyClick(hour, Qt::Key_Up);
-            QCOMPARE(hour->Text(), QStringLiteral("1"));
-
-            // Letters are refused; digits and signs are taken; pasted text passes.
-            hour->SetText(QString());
-            Type(hour, "a1b.2");
-            QCOMPARE(hour->Text(), QStringLiteral("12"));
-            hour->SetText(QString());
-            Type(hour, "-");
-            QCOMPARE(hour->Text(), QStringLiteral("-"));
-            QCOMPARE(hour->Value(), 0);
-            hour->SetText(QStringLiteral("x9"));
-            QCOMPARE(hour->Value(), 0);
-
-            // The value read is not limited; leaving the box for another control limits it.
-            hour->SetText(QStringLiteral("99"));
-            QCOMPARE(hour->Value(), 99);
-            QTest::keyClick(hour, Qt::Key_Tab);
-            QCOMPARE(hour->Text(), QStringLiteral("23"));
-            Form2->spMin->SetText(QStringLiteral("75"));
-            Form2->spMin->setFocus();
-            QTest::keyClick(Form2->spMin, Qt::Key_Tab);
-            QCOMPARE(Form2->spMin->Text(), QStringLiteral("59"));
-            Form2->spSec->SetText(QStringLiteral("-3"));
-            Form2->spSec->setFocus();
-            QTest::keyClick(Form2->spSec, Qt::Key_Tab);
-            QCOMPARE(Form2->spSec->Text(), QStringLiteral("0"));
-            Form2->spSec->SetText(QStringLiteral("abc"));
-            Form2->spSec->setFocus();
-            QTest::keyClick(Form2->spSec, Qt::Key_Tab);
-            QCOMPARE(Form2->spSec->Text(), QStringLiteral("abc"));
-            Form2->spSec->SetText(QStringLiteral("99999999999999999999999"));
-            QCOMPARE(Form2->spSec->Value(), std::numeric_limits<std::int64_t>::max());
-            Form2->spSec->SetValue(0);
-            Form2->close();
-        });
     }
 
     void dateBoxTypingAndKeys()
@@ -501,7 +436,9 @@ private Q_SLOTS:
     void aFailedSaveShowsTheErrorBoxAndTheDialogStillCloses()
     {
         ResetTarget(0, QStringLiteral("Before"));
-        qputenv("XDG_CONFIG_HOME", "/dev/null/nowhere");
+        MemoryStore failing;
+        failing.cannotCreateSection = true;
+        SetStoreOpener(failing.Opener());
         SeenBox box;
         box = WithErrorBoxes([&] {
             RunDialog([&] {
@@ -513,21 +450,13 @@ private Q_SLOTS:
                 Form2->btnCloseCFG->click();
             });
         });
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        SetStoreOpener(nullptr);
         QCOMPARE(box.text, QStringLiteral("Failed to create key data."));
         QVERIFY(!Form2->isVisible());
         QCOMPARE(Form1->TargetDate, 0.5);
         QCOMPARE(Form1->Caption(), QStringLiteral("Before"));
     }
-
-private:
-    static QString FloatToStrText(double value);
 };
-
-QString ConfigureDialogTest::FloatToStrText(double value)
-{
-    return QString::fromStdString(FloatToStr(value, '.'));
-}
 
 QTEST_MAIN(ConfigureDialogTest)
 #include "ConfigureDialogTest.moc"

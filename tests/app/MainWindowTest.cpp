@@ -5,15 +5,19 @@
 #include "core/Countdown.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Edit.h"
 
 #include "MockClock.h"
 #include "ModalDriver.h"
 #include "Spoken.h"
 
+#include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
+
+#include <cmath>
 
 class MainWindowTest : public QObject
 {
@@ -29,8 +33,40 @@ class MainWindowTest : public QObject
                 Form1->Edit4->text()};
     }
 
+    // The first and last pixel columns of a box's inner area with text in them.
+    static std::pair<int, int> InkedColumns(TEdit *edit)
+    {
+        const QImage image = edit->grab().toImage();
+        const QRect inner = edit->contentsRect().adjusted(2, 2, -2, -2);
+        int first = -1, last = -1;
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return {first, last};
+    }
+
 private Q_SLOTS:
     void initTestCase() { StartProgramIn(config.path()); }
+
+    // Whatever a test leaves behind, the next one starts from the program as it was started.
+    void cleanup()
+    {
+        if (Form2->isVisible())
+            Form2->close();
+        Form1->TargetDate = 0;
+        Form1->Timer1->Arm();
+        Form1->SetFormStyle(fsNormal);
+        Form1->Button2->setEnabled(true);
+        Form1->Button3->setEnabled(false);
+        Form1->SetCaption(QStringLiteral("Tallimar"));
+        Form1->Timer1Timer();
+        Application->SetTitle(QStringLiteral("Tallimar"));
+    }
 
     void startsWithThePromptAndTheProgramTitle()
     {
@@ -45,7 +81,7 @@ private Q_SLOTS:
         // A fixed size: it cannot be resized or maximised.
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        for (QLineEdit *edit : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4})
+        for (TEdit *edit : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4})
             QVERIFY(edit->isReadOnly());
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
@@ -62,8 +98,6 @@ private Q_SLOTS:
         QCOMPARE(window.Edit3->text(), QStringLiteral("0"));
         QCOMPARE(window.Edit4->text(), QStringLiteral("30"));
         QCOMPARE(Application->Title(), QStringLiteral("3 Days 4:0:30"));
-        window.hide();
-        Application->SetTitle(QStringLiteral("Tallimar"));
     }
 
     // The present set and moved by the test: the figures of each tick, and how long until the next
@@ -105,8 +139,6 @@ private Q_SLOTS:
         // To the millisecond, give or take the rounding of the serials.
         QVERIFY2(std::abs(Form1->Timer1->ArmedDelay() - delay) <= 1,
                  qPrintable(QString::number(Form1->Timer1->ArmedDelay())));
-        Form1->TargetDate = 0;
-        Form1->Timer1->Arm();
     }
 
     void taskbarTextFollowsEveryTickAndKeepsTheLastLine()
@@ -131,7 +163,6 @@ private Q_SLOTS:
         Form1->Timer1Timer();
         QCOMPARE(Row(), (QStringList{"Press", "?", "to", "Set"}));
         QCOMPARE(Application->Title(), last);
-        Form1->TargetDate = 0;
     }
 
     void everyControlHasANameAScreenReaderSpeaks()
@@ -152,7 +183,6 @@ private Q_SLOTS:
             return;
         QCOMPARE(Form1->Label2->buddy(), static_cast<QWidget *>(Form1->Edit1));
         QCOMPARE(Form1->Label5->buddy(), static_cast<QWidget *>(Form1->Edit4));
-        Form1->TargetDate = 0;
     }
 
     void tinyTargetIsAFarPastMomentNotThePrompt()
@@ -161,11 +191,69 @@ private Q_SLOTS:
         Form1->Timer1Timer();
         QVERIFY(Form1->Edit1->text().toInt() < -40000);
         QVERIFY(Application->Title().startsWith('-'));
-        Form1->TargetDate = 0;
+    }
+
+    // Every figure the program can reach shows whole, from its first character: the sign of a
+    // count in the past is never scrolled out of sight (the Days box showed only the last five
+    // characters).
+    void everyFigureIsShownWholeSignFirst_data()
+    {
+        QTest::addColumn<double>("target");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<bool>("smaller"); // drawn smaller than the box's own font
+        QTest::newRow("a day and a half ahead") << Present + 1.5 << "1" << false;
+        QTest::newRow("99999.6 days ago (showed 99999, no minus)")
+            << Present - 99999.6 << "-99999" << true;
+        QTest::newRow("a mistyped date: 30 December 1899, noon (showed 46370)")
+            << 0.5 << "-46370" << true;
+        QTest::newRow("2000000.6 days ahead (showed 00000)")
+            << Present + 2000000.6 << "2000000" << true;
+        QTest::newRow("31 December 9999, the latest date") << 2958465.5 << "2912094" << true;
+        QTest::newRow("1 January 0001, the earliest date") << -693592.5 << "-739963" << true;
+        QTest::newRow("pinned far ahead") << Present + 3e9 << "2147483647" << true;
+        QTest::newRow("pinned far back") << Present - 3e9 << "-2147483647" << true;
+    }
+
+    void everyFigureIsShownWholeSignFirst()
+    {
+        QFETCH(double, target);
+        QFETCH(QString, days);
+        QFETCH(bool, smaller);
+        TMockClock clock(Present);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->TargetDate = target;
+        Form1->Timer1Timer();
+        TEdit *box = Form1->Edit1;
+        QCOMPARE(box->text(), days);
+        QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(box->font().pointSizeF() < 14, smaller);
+        // The whole text is in sight: the box's left end is at its first character and its right
+        // end past its last, and what is drawn ends inside the box.
+        const QRect inner = box->contentsRect();
+        const int y = inner.center().y();
+        QCOMPARE(box->cursorPositionAt(QPoint(inner.left() + 2, y)), 0);
+        QCOMPARE(box->cursorPositionAt(QPoint(inner.right() - 2, y)), days.size());
+        const double width = QFontMetricsF(box->font()).horizontalAdvance(days);
+        QVERIFY2(width < inner.width() - 4, qPrintable(QString::number(width)));
+        const auto [first, last] = InkedColumns(box);
+        QVERIFY2(first >= 0 && first <= inner.left() + 6, qPrintable(QString::number(first)));
+        QVERIFY2(last < inner.right() - 2, qPrintable(QString::number(last)));
+        // The smaller figures fit their boxes at the box's own font.
+        for (TEdit *edit : {Form1->Edit2, Form1->Edit3, Form1->Edit4})
+            QCOMPARE(edit->font().pointSizeF(), 14.0);
     }
 
     void stayOnTopStateTable()
     {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        // One native window for the window's whole life: T and B change its state in place.
+        const QWindow *native = Form1->windowHandle();
+        const WId id = Form1->winId();
+        int unmapped = 0; // the window was hidden and shown again (gone from the taskbar a moment)
+        connect(native, &QWindow::visibleChanged, this,
+                [&](bool visible) { unmapped += !visible; });
         const QPoint place = Form1->pos();
         const QStringList row = Row();
         const QString title = Form1->windowTitle();
@@ -179,13 +267,21 @@ private Q_SLOTS:
         QCOMPARE(Row(), row);
         QCOMPARE(Form1->windowTitle(), title);
 
+        QCOMPARE(Form1->windowHandle(), native);
+        QVERIFY(Form1->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
         QTest::mouseClick(Form1->Button3, Qt::LeftButton);
         QCOMPARE(Form1->FormStyle(), fsNormal);
         QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!Form1->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(Form1->Button2->isEnabled());
         QVERIFY(!Form1->Button3->isEnabled());
         QVERIFY(Form1->isVisible());
         QCOMPARE(Form1->pos(), place);
+        QCOMPARE(Form1->windowHandle(), native);
+        QCOMPARE(Form1->winId(), id);
+        QCOMPARE(unmapped, 0);
+        disconnect(native, nullptr, this, nullptr);
     }
 
     void tabNeverMovesTheFocus()
@@ -238,7 +334,6 @@ private Q_SLOTS:
         QVERIFY(!topmostDuringBox);
         QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(Form1->FormStyle(), fsStayOnTop);
-        QTest::mouseClick(Form1->Button3, Qt::LeftButton);
     }
 
     void closingTheMainWindowEndsTheProgramAlsoOnTop()

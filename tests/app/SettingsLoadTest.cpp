@@ -3,6 +3,7 @@
 
 #include "ProgramFixture.h"
 #include "platform/Application.h"
+#include "platform/Edit.h"
 #include "platform/Locale.h"
 
 #include "ModalDriver.h"

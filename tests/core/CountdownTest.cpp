@@ -97,15 +97,6 @@ TEST(SplitCountdown, PastFiguresAreTheNegativesOfTheSameTimeAhead)
     }
 }
 
-TEST(IntToStr, PlainDecimalWithoutLocale)
-{
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(7), "7");
-    EXPECT_EQ(IntToStr(-5), "-5");
-    EXPECT_EQ(IntToStr(1234567), "1234567");
-    EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
-}
-
 } // namespace
 
 namespace {

@@ -42,6 +42,48 @@ TEST(DateBoxText, WrittenWithLeadingZerosOrFittedWithBlanks)
     EXPECT_EQ(BoxText(ja, {800, 12, 31}), "0800/12/31");
 }
 
+// A separator typed as people write dates ("14/3/2027") ends the field: what was typed into it
+// moves to its right end, filled as the box fills a date it writes itself.
+TEST(DateBoxTyping, ASeparatorEndsTheField)
+{
+    struct Case
+    {
+        const char *name, *shortFormat, *text;
+        std::size_t cursor;
+        std::optional<BoxTyping> expected;
+    };
+    const std::optional<BoxTyping> refused;
+    const Case cases[] = {
+        {"en_US one-digit month", "M/d/yy", "3 /  /  ", 1, BoxTyping{" 3/  /  ", 3}},
+        {"en_US one-digit day", "M/d/yy", " 3/1 /  ", 4, BoxTyping{" 3/ 1/  ", 6}},
+        {"fr_FR month after a full day", "dd/MM/yyyy", "14/3 /    ", 4, BoxTyping{"14/03/    ", 6}},
+        {"de_DE", "dd.MM.yy", "14.3 .  ", 4, BoxTyping{"14.03.  ", 6}},
+        {"ja_JP month", "yyyy/MM/dd", "2027/3 /  ", 6, BoxTyping{"2027/03/  ", 8}},
+        {"ja_JP short year", "yyyy/MM/dd", "27  /  /  ", 2, BoxTyping{"0027/  /  ", 5}},
+        {"ko_KR", "yy. M. d.", "27.3 .  ", 4, BoxTyping{"27. 3.  ", 6}},
+        {"digits after the cursor are dropped", "dd/MM/yyyy", "12/34/    ", 4,
+         BoxTyping{"12/03/    ", 6}},
+        {"refused in the last field", "dd/MM/yyyy", "14/03/20  ", 8, refused},
+        {"refused with nothing typed in the field", "dd/MM/yyyy", "14/  /    ", 3, refused},
+        {"refused at the very start", "dd/MM/yyyy", "  /  /    ", 0, refused},
+        {"refused after blanks only", "dd/MM/yyyy", "14/  /    ", 5, refused},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EndField(DateBoxFormatFrom(c.shortFormat), c.shortFormat, c.text, c.cursor),
+                  c.expected)
+            << c.name;
+}
+
+TEST(DateBoxTyping, SeparatorsTakenBesidesTheBoxsOwn)
+{
+    const F de = DateBoxFormatFrom("dd.MM.yy");
+    for (const char32_t c : {U'.', U'/', U'-'})
+        EXPECT_TRUE(IsDateSeparator(de, c));
+    EXPECT_TRUE(IsDateSeparator(DateBoxFormatFrom("yyyy\u5e74"), U'/'));
+    for (const char32_t c : {U' ', U',', U'0', U'a', U'\u060c'})
+        EXPECT_FALSE(IsDateSeparator(de, c));
+}
+
 TEST(DateBoxText, FittedAsTheShortDateFormatWritesIt)
 {
     struct Case

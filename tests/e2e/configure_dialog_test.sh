@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# A person sets a target in the Configure dialog: "?", a date, a time and a title, then "OK". The
-# store then holds the exact number text, the title bar counts down, and a restart shows the same.
+# A person sets a target in the Configure dialog: "?", a date typed as people write it, a time (the
+# hours in Persian digits, as a Persian keyboard types them) and a title, then "OK". The store
+# then holds the exact number text, the title bar counts down, and a restart shows the same.
 . "$(dirname "$0")/lib.sh"
 export LC_ALL=en_GB.UTF-8 # the date box reads DD/MM/YYYY
 
 start_app
 main=$(window_matching '^Tallimar$')
 dlg=$(open_configure "$main")
-geometry=$(xwininfo -id "$dlg" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+geometry=$(outer_geometry "$dlg")
 [ "$geometry" = "335x299+261+198" ] || fail "the dialog is at $geometry"
 click_at "$dlg" 103 226          # the date box, at its first digit
-xdotool type --delay 20 "24122030"
-type_into "$dlg" 105 203 "18"    # hours
+xdotool type --delay 20 "24/12/2030"
+type_into "$dlg" 105 203 "۱۸"    # hours
 xdotool key Tab ctrl+a
 xdotool type --delay 20 "30"     # minutes
 xdotool key Tab ctrl+a

@@ -60,6 +60,19 @@ title_of() {
     printf '%b' "$raw"
 }
 
+# A window's client size and the place of its outer top-left corner (the frame's, where the
+# window manager draws one), as "WxH+X+Y".
+outer_geometry() {
+    local extents left=0 top=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p')
+    if [ -n "$extents" ]; then
+        left=${extents%%,*}
+        top=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
+    fi
+    xwininfo -id "$1" | awk -v l="$left" -v t="$top" '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x - l "+" y - t}'
+}
+
 # Left-click at a point of a window's client area.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
@@ -99,7 +112,14 @@ type_into() {
     local win=$1 x=$2 y=$3 text=$4
     click_at "$win" "$x" "$y"
     xdotool key ctrl+a
-    xdotool type --delay 20 "$text"
+    # xdotool reads the text in the C library's locale: UTF-8, whatever the program is under.
+    # A character the keyboard lacks is put on a spare key first, and the program takes the new
+    # keyboard map a moment later: such text is typed slowly.
+    if LC_ALL=C.UTF-8 grep -q -P '[^\x00-\x7f]' <<<"$text"; then
+        LC_ALL=C.UTF-8 xdotool type --delay 300 "$text"
+    else
+        xdotool type --delay 20 "$text"
+    fi
     sleep 0.1
 }
 

@@ -7,10 +7,9 @@ win=$(window_matching '^Tallimar$')
 [ "$(title_of "$win")" = "Tallimar" ] || fail "title is '$(title_of "$win")'"
 sleep 1.3
 [ "$(title_of "$win")" = "Tallimar" ] || fail "title changed to '$(title_of "$win")' with no target"
-# Placed and sized as designed (no window manager here, so no frame around it).
-geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
-[ "$geometry" = "235x58+183+108" ] || fail "the window is at $geometry"
+# Placed and sized as designed: the client area 235 by 58, the frame's corner at 183, 108.
+eventually test "$(outer_geometry "$win")" = "235x58+183+108" ||
+    fail "the window is at $(outer_geometry "$win")"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 
 # Launched with files dropped on it and stray options, it starts as usual.

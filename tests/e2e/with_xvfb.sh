@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on a private Xvfb display. The server picks a free display number itself
-# (-displayfd), so that runs in quick succession never meet a server that is still going away.
+# Runs a command on a private Xvfb display with a window manager (openbox; TALLIMAR_NO_WM=1 for
+# none). The server picks a free display number itself (-displayfd), so that runs in quick
+# succession never meet a server that is still going away.
 set -euo pipefail
 dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
@@ -12,4 +13,15 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 export DISPLAY=":$(head -n1 "$dir/display")"
+# A window manager, as on every desktop: it decorates the windows, keeps the stacking order and
+# answers for the state of mapped windows (_NET_WM_STATE_ABOVE among them).
+if [ "${TALLIMAR_NO_WM:-}" != 1 ]; then
+    openbox --sm-disable >"$dir/wm.log" 2>&1 &
+    wm=$!
+    trap 'kill "$wm" 2>/dev/null || true; kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
 "$@"

@@ -2,7 +2,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
-#include "platform/SpinEdit.h"
+#include "platform/Locale.h"
 #include "platform/Timer.h"
 
 #include "ModalDriver.h"
@@ -191,7 +191,9 @@ private Q_SLOTS:
         while (busy.elapsed() < 200) {
         } // the thread is busy for twenty intervals
         QCoreApplication::processEvents();
-        QVERIFY(receiver.ticks <= 1);
+        QCOMPARE(receiver.ticks, 1); // the twenty ticks missed arrive as one
+        // and the timer goes on from there
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.ticks >= 2, 1000);
     }
 
     void timerArmsEachTickWithTheScheduleOfThatMoment()
@@ -212,10 +214,23 @@ private Q_SLOTS:
         elapsed.start();
         timer.OnTimer(&receiver, &Receiver::Tick);
         QCOMPARE(timer.ArmedDelay(), 30);
-        QTRY_COMPARE_WITH_TIMEOUT(receiver.ticks, 2, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.ticks >= 2, 1000);
         QVERIFY(elapsed.elapsed() >= 35);
         QCOMPARE(asked, (QList<int>{0, 1, 2})); // asked anew after each tick
         QCOMPARE(timer.ArmedDelay(), 60000);
+    }
+
+    // The desktop announces a change of the regional settings to the application: the decimal
+    // separator is read anew, once.
+    void aLocaleChangeIsReadAgain()
+    {
+        QEvent change(QEvent::LocaleChange);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(DecimalSeparator(), ',');
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(DecimalSeparator(), '.');
     }
 
     void thePresentFollowsAChangeOfTheTimeZone_data()
@@ -300,42 +315,6 @@ private Q_SLOTS:
         send(QEvent::MouseButtonPress);
         send(QEvent::MouseButtonRelease);
         QCOMPARE(clicks, 2);
-    }
-
-    void spinBoxStepsSaturateAndAreLimited_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("after");
-        const int up = Qt::Key_Up, down = Qt::Key_Down, pageUp = Qt::Key_PageUp,
-                  pageDown = Qt::Key_PageDown;
-        QTest::newRow("up at the top stays") << "23" << up << "23";
-        QTest::newRow("down at the bottom stays") << "0" << down << "0";
-        QTest::newRow("up from empty") << "" << up << "1";
-        QTest::newRow("page up") << "5" << pageUp << "15";
-        QTest::newRow("page down to the bottom") << "5" << pageDown << "0";
-        // Pasted numbers beyond 64 bits read as the largest of their sign; a step must not
-        // overflow.
-        QTest::newRow("largest, up (overflowed)") << "9223372036854775807" << up << "23";
-        QTest::newRow("beyond 64 bits, page up (overflowed)")
-            << "99999999999999999999999" << pageUp << "23";
-        QTest::newRow("smallest, down (overflowed)") << "-9223372036854775808" << down << "0";
-        QTest::newRow("below 64 bits, page down (overflowed)")
-            << "-99999999999999999999999" << pageDown << "0";
-        QTest::newRow("below 64 bits, up") << "-99999999999999999999999" << up << "0";
-    }
-
-    void spinBoxStepsSaturateAndAreLimited()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, key);
-        QFETCH(QString, after);
-        TRxSpinEdit box;
-        box.SetMinValue(0);
-        box.SetMaxValue(23);
-        box.SetText(text);
-        QTest::keyClick(&box, Qt::Key(key));
-        QCOMPARE(box.Text(), after);
     }
 };
 

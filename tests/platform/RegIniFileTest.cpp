@@ -575,11 +575,28 @@ private Q_SLOTS:
                 _exit(status);
             }
         }
-        for (pid_t copy : copies) {
-            int status = -1;
-            QCOMPARE(waitpid(copy, &status, 0), copy);
-            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        // Meanwhile the file is read over and over, as a start of the program would read it: it
+        // holds one save's pair whole every time.
+        int running = 2, reads = 0;
+        QStringList mixed;
+        while (running > 0) {
+            for (pid_t &copy : copies) {
+                int status = -1;
+                if (copy > 0 && waitpid(copy, &status, WNOHANG) == copy) {
+                    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                    copy = 0;
+                    --running;
+                }
+            }
+            TRegIniFile ini("Software\\Tallimar");
+            const std::string date = ini.ReadString("data", "date", "");
+            const std::string title = ini.ReadString("data", "title", "");
+            ++reads;
+            if (!date.empty() && title != "copy of " + date)
+                mixed << QString::fromStdString(date + " with " + title);
         }
+        QVERIFY(reads > 1);
+        QCOMPARE(mixed, QStringList());
         QSettings check(file, QSettings::IniFormat);
         QCOMPARE(check.status(), QSettings::NoError);
         const QString date = Read("date", "");
