@@ -11,12 +11,11 @@ start_app
 box=$(window_matching '^Tallimar$')
 size=$(xwininfo -id "$box" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" != "235x58" ] || fail "the main window came before the error box"
-sleep 0.3
 xdotool windowfocus "$box"
-sleep 0.2
+eventually focused "$box" || fail "the error box did not take the focus"
 xdotool key Return
 win=$(window_matching 'Launch$')
-sleep 1.3
+sleep 1.3 # a tick goes by, and the title must not become a countdown
 title=$(title_of "$win")
 [ "$title" = "Tallimar — Launch" ] || fail "title is '$title'"
 echo "PASS: error box first, then the window with the stored title and no countdown"

@@ -10,22 +10,22 @@ main=$(window_matching '^Tallimar$')
 dlg=$(open_configure "$main")
 geometry=$(outer_geometry "$dlg")
 [ "$geometry" = "335x299+261+198" ] || fail "the dialog is at $geometry"
-click_at "$dlg" 103 226          # the date box, at its first digit
+click_at "$dlg" $DATE_BOX
 xdotool type --delay 20 "24/12/2030"
-type_into "$dlg" 105 203 "۱۸"    # hours
+type_into "$dlg" $HOURS_BOX "۱۸"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 "30"     # minutes
 xdotool key Tab ctrl+a
 xdotool type --delay 20 "15"     # seconds
-type_into "$dlg" 150 250 "Christmas Eve"
-click_at "$dlg" 160 284          # OK
+type_into "$dlg" $TITLE_BOX "Christmas Eve"
+click_at "$dlg" $OK_BUTTON
 
 eventually grep -qx 'date=47841.7710069444' "$XDG_CONFIG_HOME/Tallimar.conf" ||
     fail "stored: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
 grep -qx 'title=Christmas Eve' "$XDG_CONFIG_HOME/Tallimar.conf" || fail "title not stored"
-sleep 1.5
+counting() { [[ "$(title_of "$main")" =~ ^[0-9]+\ Days\ [0-9]+:[0-9]+:[0-9]+\ —\ Christmas\ Eve$ ]]; }
+eventually counting || fail "title is '$(title_of "$main")'"
 title=$(title_of "$main")
-[[ "$title" =~ ^[0-9]+\ Days\ [0-9]+:[0-9]+:[0-9]+\ —\ Christmas\ Eve$ ]] || fail "title is '$title'"
 xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1 && fail "the dialog is still open"
 
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true

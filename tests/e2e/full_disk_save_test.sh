@@ -30,8 +30,8 @@ save_on_disk_leaving() {
     start_app
     main=$(window_matching 'Trip$')
     dlg=$(open_configure "$main")
-    type_into "$dlg" 105 203 "18" # hours
-    click_at "$dlg" 160 284       # OK
+    type_into "$dlg" $HOURS_BOX "18"
+    click_at "$dlg" $OK_BUTTON
 }
 
 save_on_disk_leaving 0
@@ -40,9 +40,10 @@ box=$(window_matching '^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$')
     fail "the stored file changed: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
 [ "$(ls -A "$XDG_CONFIG_HOME" | sort | tr '\n' ' ')" = "Tallimar.conf filler " ] ||
     fail "left in the folder: $(ls -A "$XDG_CONFIG_HOME")"
-xdotool windowfocus "$box"; sleep 0.2; xdotool key Return
-sleep 0.5
-xwininfo -id "$box" 2>/dev/null | grep -q IsViewable && fail "the error box did not close"
+xdotool windowfocus "$box"
+eventually focused "$box" || fail "the error box did not take the focus"
+xdotool key Return
+eventually bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" || fail "the error box did not close"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 
 save_on_disk_leaving 1

@@ -89,6 +89,19 @@ now_serial() {
         'BEGIN { printf "%.10f", (e + s * (h * 3600 + m * 60)) / 86400 + 25569 }'
 }
 
+# Where things are, in client coordinates: the main window's buttons, the Configure dialog's boxes
+# and its links (the About group at 8, 32 of the dialog, the links inside it).
+HELP_BUTTON="224 10"
+TOP_BUTTON="224 29"
+BACK_BUTTON="224 49"
+DATE_BOX="103 226" # at its first digit
+HOURS_BOX="105 203"
+TITLE_BOX="150 250"
+OK_BUTTON="160 284"
+HOME_LINK="24 126"
+MAIL_LINK="24 142"
+SECOND_LINK="216 126"
+
 store() {
     printf '%s' "$1" > "$XDG_CONFIG_HOME/Tallimar.conf"
 }
@@ -96,7 +109,7 @@ store() {
 # Clicks the main window's "?" and waits for the Configure dialog; prints its window id.
 open_configure() {
     local main=$1
-    click_at "$main" 224 10
+    click_at "$main" $HELP_BUTTON
     local dlg
     dlg=$(window_matching '^Configure$')
     eventually focused "$dlg" || fail "the dialog did not take the focus"

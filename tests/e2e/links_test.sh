@@ -16,12 +16,12 @@ unset BROWSER DEFAULT_BROWSER
 start_app
 main=$(window_matching '^Tallimar$')
 dlg=$(open_configure "$main")
-# The links, in the dialog's client area: the About group at (8, 32), the links inside it.
-click_at "$dlg" 24 126   # home page
-click_at "$dlg" 24 142   # e-mail
-click_at "$dlg" 216 126  # second page
-eventually test "$(wc -l < "$RECORD" 2>/dev/null || echo 0)" -ge 3 || fail "opened: $(cat "$RECORD" 2>/dev/null)"
-sleep 0.5
+click_at "$dlg" $HOME_LINK
+click_at "$dlg" $MAIL_LINK
+click_at "$dlg" $SECOND_LINK
+three_opened() { [ "$(wc -l < "$RECORD" 2>/dev/null || echo 0)" -ge 3 ]; }
+eventually three_opened || fail "opened: $(cat "$RECORD" 2>/dev/null)"
+sleep 0.5 # and no further request comes
 expected='http://www.example.org/tallimar
 mailto:tallimar@example.com
 http://example.com/'
@@ -30,8 +30,9 @@ window_matching '^Configure$' 1 >/dev/null
 
 # A double click: press, release, press (a double click to Qt), release.
 : > "$RECORD"
-xdotool mousemove --window "$dlg" 216 126 click --repeat 2 --delay 60 1
-sleep 1
+xdotool mousemove --window "$dlg" $SECOND_LINK click --repeat 2 --delay 60 1
+eventually test -s "$RECORD" || fail "a double click opened nothing"
+sleep 0.5 # and no second request comes
 [ "$(cat "$RECORD")" = "http://example.com/" ] || fail "a double click opened: $(cat "$RECORD")"
 window_matching '^Configure$' 1 >/dev/null
 echo "PASS: each link opened its target once, also on a double click"

@@ -34,7 +34,7 @@ other_pid=$!
 trap 'kill "$spy" "$other_pid" 2>/dev/null || true; cleanup' EXIT
 other=$(xdotool search --sync --class Xmessage | head -n1)
 
-click_at "$win" 224 29 # T
+click_at "$win" $TOP_BUTTON
 eventually above "$win" || fail "T did not put the window on top"
 same_window "after T"
 xdotool windowactivate --sync "$other"
@@ -54,7 +54,7 @@ eventually bash -c "! xdotool search --onlyvisible --name '^Configure$' >/dev/nu
 eventually above "$win" || fail "the main window did not go back on top after the dialog"
 same_window "after the dialog"
 
-click_at "$win" 224 49 # B
+click_at "$win" $BACK_BUTTON
 eventually not_above "$win" || fail "B did not take the window off the top"
 xdotool windowactivate --sync "$other"
 sleep 0.3

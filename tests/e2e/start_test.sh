@@ -8,8 +8,8 @@ win=$(window_matching '^Tallimar$')
 sleep 1.3
 [ "$(title_of "$win")" = "Tallimar" ] || fail "title changed to '$(title_of "$win")' with no target"
 # Placed and sized as designed: the client area 235 by 58, the frame's corner at 183, 108.
-eventually test "$(outer_geometry "$win")" = "235x58+183+108" ||
-    fail "the window is at $(outer_geometry "$win")"
+placed() { [ "$(outer_geometry "$win")" = "235x58+183+108" ]; }
+eventually placed || fail "the window is at $(outer_geometry "$win")"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 
 # Launched with files dropped on it and stray options, it starts as usual.

@@ -10,11 +10,11 @@ start_app
 win=$(window_matching '^Tallimar$')
 before=$(place "$win")
 above "$win" && fail "on top at start"
-click_at "$win" 224 29   # T
+click_at "$win" $TOP_BUTTON
 win=$(window_matching '^Tallimar$')
 eventually above "$win" || fail "T did not put the window on top"
 [ "$(place "$win")" = "$before" ] || fail "T moved the window from $before to $(place "$win")"
-click_at "$win" 224 49   # B
+click_at "$win" $BACK_BUTTON
 win=$(window_matching '^Tallimar$')
 eventually bash -c "! xprop -id $win _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE" ||
     fail "B did not take the window off the top"

@@ -12,7 +12,7 @@ win=$(window_matching ' Days ')
 title=$(title_of "$win")
 [[ "$title" =~ ^3\ Days\ 4:(29|30):[0-9]+\ —\ Launch$ ]] || fail "title is '$title'"
 first=$title
-sleep 2.2
+moved_on() { [ "$(title_of "$win")" != "$first" ]; }
+eventually moved_on || fail "the title stood still: '$first'"
 title=$(title_of "$win")
-[ "$title" != "$first" ] || fail "the title did not change in two seconds: '$title'"
 echo "PASS: the stored target counts down in the title: $title"
