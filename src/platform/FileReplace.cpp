@@ -48,7 +48,9 @@ bool WriteAll(const SystemCalls &calls, int fd, std::string_view bytes)
 void RemoveLeftovers(const SystemCalls &calls, const std::string &path)
 {
     const std::string folder = Folder(path);
-    const std::string prefix = "." + BaseName(path) + ".new-";
+    std::string prefix = ".";
+    prefix += BaseName(path);
+    prefix += ".new-";
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -62,8 +64,12 @@ void RemoveLeftovers(const SystemCalls &calls, const std::string &path)
             pid = pid * 10 + (name[i++] - '0');
         if (i == prefix.size() || i >= name.size() || name[i] != '-' || pid == ::getpid())
             continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            calls.unlink((folder + "/" + std::string(name)).c_str());
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::string leftover = folder;
+            leftover += '/';
+            leftover += name;
+            calls.unlink(leftover.c_str());
+        }
     }
     ::closedir(dir);
 }
@@ -88,7 +94,14 @@ const SystemCalls &RealSystemCalls()
 
 std::string TemporaryNamePrefix(const std::string &path, long pid)
 {
-    return Folder(path) + "/." + BaseName(path) + ".new-" + std::to_string(pid) + "-";
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a chain of + here.
+    std::string prefix = Folder(path);
+    prefix += "/.";
+    prefix += BaseName(path);
+    prefix += ".new-";
+    prefix += std::to_string(pid);
+    prefix += '-';
+    return prefix;
 }
 
 bool ReplaceFile(const std::string &path, std::string_view contents, const SystemCalls &calls)
@@ -108,7 +121,8 @@ bool ReplaceFile(const std::string &path, std::string_view contents, const Syste
     RemoveLeftovers(calls, path);
     const std::string folder = Folder(path);
     static unsigned serial = 0;
-    const std::string temporary = TemporaryNamePrefix(path, ::getpid()) + std::to_string(++serial);
+    std::string temporary = TemporaryNamePrefix(path, ::getpid());
+    temporary += std::to_string(++serial);
 
     // Nameless until it is whole; where the file system cannot, named from the start.
     bool named = false;
@@ -141,7 +155,8 @@ bool ReplaceFile(const std::string &path, std::string_view contents, const Syste
     }
     ok = ok && calls.fsync(fd) == 0;
     if (ok && !named) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        std::string self = "/proc/self/fd/";
+        self += std::to_string(fd);
         ok = calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) ==
              0;
         // Without /proc, the descriptor itself (which only a privileged process may link).
