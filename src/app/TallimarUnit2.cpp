@@ -7,7 +7,6 @@
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
-#include "platform/Controls.h"
 #include "platform/DateEdit.h"
 #include "platform/FmxUtils.h"
 #include "platform/Locale.h"

@@ -131,11 +131,6 @@ QString UnescapedKey(QByteArrayView key)
     return result;
 }
 
-QByteArrayView Trimmed(QByteArrayView bytes)
-{
-    return bytes.trimmed();
-}
-
 // Where the line that ends at `end` is over: past a trailing comment and the line break.
 qsizetype PastLineBreak(const QByteArray &data, qsizetype end)
 {
@@ -207,7 +202,7 @@ QList<IniLine> IniLines(const QByteArray &file)
             qsizetype close = text.indexOf(']');
             if (close < 0)
                 close = text.size();
-            const QByteArrayView header = Trimmed(text.first(close).sliced(1));
+            const QByteArrayView header = text.first(close).sliced(1).trimmed();
             if (header.compare("general", Qt::CaseInsensitive) == 0)
                 section.clear();
             else if (header.compare("%general", Qt::CaseInsensitive) == 0)
@@ -220,7 +215,7 @@ QList<IniLine> IniLines(const QByteArray &file)
             line.kind = IniLine::Key;
             line.equals = equals;
             line.section = section;
-            const QString key = UnescapedKey(Trimmed(text.first(equals - start)));
+            const QString key = UnescapedKey(text.first(equals - start).trimmed());
             line.name = section.isEmpty() ? key : section + u'/' + key;
         }
         lines.append(line);

@@ -100,7 +100,7 @@ TRegIniFile::TRegIniFile(const std::string &key)
     : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
 {}
 
-const TRegIniFile::Contents &TRegIniFile::Stored()
+const TRegIniFile::Contents &TRegIniFile::Stored(Reading reading)
 {
     if (contents_)
         return *contents_;
@@ -119,11 +119,15 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     case FileKind::Regular:
         break;
     }
-    bool tooLarge = false;
-    const std::optional<QByteArray> bytes = ReadSmallFile(path, tooLarge);
-    if (!bytes) {
-        c.state = tooLarge ? Contents::TooLarge : Contents::Unreadable;
-        return c;
+    // The bytes are what a save edits; the load needs only the values.
+    std::optional<QByteArray> bytes;
+    if (reading == ValuesAndBytes) {
+        bool tooLarge = false;
+        bytes = ReadSmallFile(path, tooLarge);
+        if (!bytes) {
+            c.state = tooLarge ? Contents::TooLarge : Contents::Unreadable;
+            return c;
+        }
     }
     QSettings settings(fileName_, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError) {
@@ -133,7 +137,7 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     // A file with a line QSettings cannot make sense of (FormatError) still gives every value it
     // could read, and they are the user's.
     c.state = Contents::Read;
-    c.bytes = *bytes;
+    c.bytes = bytes.value_or(QByteArray());
     for (const QString &key : settings.allKeys())
         c.values.insert(key, settings.value(key));
     return c;
@@ -143,7 +147,7 @@ std::string TRegIniFile::ReadString(const std::string &section, const std::strin
                                     const std::string &defaultValue)
 {
     const QString name = QString::fromStdString(ident);
-    const Contents &stored = Stored();
+    const Contents &stored = Stored(Values);
     switch (stored.state) {
     case Contents::Absent:
     case Contents::Unreadable: // a store we may not or cannot read is as good as none
@@ -190,7 +194,9 @@ void TRegIniFile::UpdateFile()
             Fail(FailedToSetData, firstIdent);
     }
 
-    const Contents &stored = Stored();
+    // The file as it is now, values and bytes read together, whatever this object read before.
+    contents_.reset();
+    const Contents &stored = Stored(ValuesAndBytes);
     switch (stored.state) {
     case Contents::Absent:
         break;
@@ -240,7 +246,7 @@ void TRegIniFile::UpdateFile()
                      std::string_view(bytes.constData(), size_t(bytes.size()))))
         Fail(FailedToSetData, firstIdent);
     pending_.clear();
-    // The next read or save of this object starts from what the file holds now.
+    // A later read of this object reads what the file holds now.
     contents_.reset();
 }
 

@@ -10,7 +10,8 @@
 
 #include <optional>
 
-// What a store file holds, read once by a settings object for its reads and its next save.
+// What a store file holds: its values, read once by a settings object for its reads, and for a
+// save its bytes too, read with the values just before the save edits them.
 struct StoreFileContents
 {
     enum State { Absent, Unreadable, TooLarge, Read } state = Absent;
@@ -43,7 +44,8 @@ private:
         QString section, ident, value;
     };
     using Contents = StoreFileContents;
-    const Contents &Stored();
+    enum Reading { Values, ValuesAndBytes };
+    const Contents &Stored(Reading reading);
 
     QString fileName_;
     std::optional<Contents> contents_;

@@ -117,6 +117,20 @@ private Q_SLOTS:
         Run([&] { dialog.btnCloseCFGClick(); });
         QCOMPARE(Form1->TargetDate, christmasEve + TimeFraction(13, 14, 15));
 
+        // Typed as people write it, with separators and a one-digit day and month: 4/1/2030.
+        const QString shortYear =
+            format.fourDigitYear ? QStringLiteral("2030") : QStringLiteral("30");
+        const QString people = format.order == DateBoxFormat::DayMonthYear   ? "4/1/" + shortYear
+                               : format.order == DateBoxFormat::MonthDayYear ? "1/4/" + shortYear
+                                                                             : shortYear + "/1/4";
+        dialog.DateEdit1->clear();
+        dialog.DateEdit1->setFocus();
+        dialog.DateEdit1->setCursorPosition(0);
+        QTest::keyClicks(dialog.DateEdit1, people);
+        QVERIFY2(dialog.DateEdit1->Date() ==
+                     QDate(2030, 1, 4).toJulianDay() - QDate(1899, 12, 30).toJulianDay(),
+                 qPrintable(people + " shows " + dialog.DateEdit1->displayText()));
+
         // The calendar opens on the box's date and gives it back the same.
         dialog.DateEdit1->setText(filled);
         dialog.DateEdit1->DropDown();
