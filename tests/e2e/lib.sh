@@ -45,7 +45,15 @@ window_matching() {
     for _ in $(seq "$tries"); do
         local id
         id=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "$pattern" 2>/dev/null | head -n1 || true)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        if [ -n "$id" ]; then
+            # Where with_xvfb.sh runs a window manager, it frames the window and moves it by the
+            # frame: a click placed before that lands beside its mark.
+            if [ -n "${TALLIMAR_WM:-}" ]; then
+                eventually framed "$id" || fail "the window manager did not frame window $id"
+            fi
+            echo "$id"
+            return 0
+        fi
         kill -0 "$APP_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/out.log")"
         sleep 0.1
     done
@@ -114,6 +122,10 @@ open_configure() {
     dlg=$(window_matching '^Configure$')
     eventually focused "$dlg" || fail "the dialog did not take the focus"
     echo "$dlg"
+}
+
+framed() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
 }
 
 focused() {

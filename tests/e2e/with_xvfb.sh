@@ -18,6 +18,7 @@ export DISPLAY=":$(head -n1 "$dir/display")"
 if [ "${TALLIMAR_NO_WM:-}" != 1 ]; then
     openbox --sm-disable >"$dir/wm.log" 2>&1 &
     wm=$!
+    export TALLIMAR_WM=openbox
     trap 'kill "$wm" 2>/dev/null || true; kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
