@@ -1,5 +1,10 @@
 #pragma once
 
+// The id of the program's desktop file (org.example.tallimar.desktop) and the name of its icon in
+// the desktop's icon theme, as the package installs them.
+inline constexpr const char *DesktopFileId = "org.example.tallimar";
+inline constexpr const char *ProgramIconName = "tallimar";
+
 // The application object set up with the program's icon and titled "Tallimar". Makes the
 // application object when there is none yet.
 void StartApplication();

@@ -3,6 +3,7 @@
 #include "app/TallimarUnit2.h"
 #include "ui_R2OUnit1.h"
 
+#include "app/Program.h"
 #include "core/Countdown.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -10,8 +11,11 @@
 #include "platform/Clock.h"
 #include "platform/Edit.h"
 #include "platform/Locale.h"
+#include "platform/Notifier.h"
 #include "platform/RegIniFile.h"
 #include "platform/Text.h"
+
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 
@@ -43,7 +47,11 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     Timer1->SetInterval(1000);
     // Each tick lands just after the moment the shown second changes, so the count is never a
     // second behind; without a target, once a second.
-    Timer1->SetSchedule([this] { return NextTickDelay(TargetDate, Now()); });
+    // An armed target's moment gets a tick of its own, so that it is announced as it comes.
+    Timer1->SetSchedule([this] {
+        const TDateTime now = Now();
+        return std::min(NextTickDelay(TargetDate, now), MomentDelay(watch_, now));
+    });
     Timer1->OnTimer(this, &TForm1::Timer1Timer);
 }
 
@@ -56,11 +64,30 @@ void TForm1::FormCreate()
             StoreOpener(), DecimalSeparator(),
             [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate);
     });
+    WatchTarget();
+}
+
+void TForm1::WatchTarget()
+{
+    watch_ = WatchMoment(watch_, TargetDate, Now()).watch;
+}
+
+void TForm1::AnnounceMoment()
+{
+    const QString title = Caption().isEmpty() ? QStringLiteral("Tallimar") : Caption();
+    TNotice notice{QStringLiteral("Tallimar"), QLatin1String(ProgramIconName),
+                   QLatin1String(DesktopFileId), title,
+                   QStringLiteral("The countdown to %1 has ended.").arg(MomentText(TargetDate))};
+    Notifier()->Notify(notice, [this] { BringToFront(); });
+    RequestAttention();
 }
 
 void TForm1::Timer1Timer()
 {
     Application->Guard([this] {
+        const TDateTime now = Now();
+        const MomentStep step = WatchMoment(watch_, TargetDate, now);
+        watch_ = step.watch;
         if (TargetDate == 0) {
             Edit1->SetText(QStringLiteral("Press"));
             Edit2->SetText(QStringLiteral("?"));
@@ -68,12 +95,14 @@ void TForm1::Timer1Timer()
             Edit4->SetText(QStringLiteral("Set"));
             return;
         }
-        const auto figures = SplitCountdown(TargetDate, Now());
+        const auto figures = SplitCountdown(TargetDate, now);
         Edit1->SetText(ToQString(IntToStr(figures->days)));
         Edit2->SetText(ToQString(IntToStr(figures->hours)));
         Edit3->SetText(ToQString(IntToStr(figures->minutes)));
         Edit4->SetText(ToQString(IntToStr(figures->seconds)));
         Application->SetTitle(ToQString(CountdownTitle(*figures)));
+        if (step.announce)
+            AnnounceMoment();
     });
 }
 

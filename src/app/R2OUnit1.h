@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/MomentWatch.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
@@ -37,8 +38,17 @@ public Q_SLOTS:
     void Button3Click();
     void FormCreate();
 
+public:
+    // Takes the target in force into the watch of its moment: a new target is armed when its
+    // moment is still ahead; "OK" calls it as soon as it has set TargetDate.
+    void WatchTarget();
+
 private:
+    // The target's moment has come: a desktop notification and a call for the person's attention.
+    void AnnounceMoment();
+
     std::unique_ptr<Ui::TForm1> ui_;
+    MomentWatch watch_;
 };
 
 extern TForm1 *Form1;

@@ -13,7 +13,7 @@ int main(int /*argc*/, char *argv[])
     int programOnly = 1;
     QApplication qtApplication(programOnly, argv);
     QApplication::setApplicationVersion(QStringLiteral(TALLIMAR_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tallimar"));
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopFileId));
     TApplication application;
     StartProgram();
     return Application->Run();

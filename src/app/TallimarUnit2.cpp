@@ -89,6 +89,7 @@ void TForm2::btnCloseCFGClick()
         const double fraction = TimeFraction(spHour->Value(), spMin->Value(), spSec->Value());
         const TDateTime target = day + fraction;
         Form1->TargetDate = target;
+        Form1->WatchTarget();
         SaveSettings(StoreOpener(), DecimalSeparator(), target, Edit1->text().toStdString());
         Form1->SetCaption(Edit1->text());
     });

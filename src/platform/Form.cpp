@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
@@ -37,6 +38,20 @@ void TForm::SetTopmost(bool topmost)
     // _NET_WM_STATE_ABOVE); the widget's own flags follow without telling the window system again.
     overrideWindowFlags(flags);
     window->setFlags(flags);
+}
+
+void TForm::RequestAttention()
+{
+    QApplication::alert(this, 0);
+}
+
+void TForm::BringToFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm::SetModalResult(int result)

@@ -29,6 +29,13 @@ public:
 
     void SetModalResult(int result);
 
+    // Asks the desktop to draw the person's eye to the window (on X11 the window manager's
+    // "demands attention": its taskbar entry flashes) until it is activated; nothing while the
+    // window is the active one.
+    void RequestAttention();
+    // Shows the window in front, restored when it was minimised, and makes it the active one.
+    void BringToFront();
+
     // Shows the form application-modal and runs a message loop until a modal result is set or the
     // form is closed (mrCancel). The timer and every other window keep being served meanwhile.
     int ShowModal();

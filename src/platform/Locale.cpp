@@ -1,6 +1,8 @@
 #include "platform/Locale.h"
 
+#include <QDate>
 #include <QLocale>
+#include <QTime>
 
 namespace {
 
@@ -28,4 +30,27 @@ char DecimalSeparator()
 void RefreshLocale()
 {
     Separator() = ReadDecimalSeparator();
+}
+
+QString MomentText(TDateTime moment)
+{
+    const QLocale locale;
+    // The long time format names the time zone ("t"); the moment is local wall-clock time, so the
+    // zone is left out, quoted text kept.
+    QString timeFormat;
+    bool quoted = false;
+    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            timeFormat += c;
+    }
+    const TimeOfDay time = DecodeTime(moment);
+    const QString timeText =
+        locale.toString(QTime(time.hour, time.minute, time.second), timeFormat.simplified());
+    CivilDate date{};
+    if (!DatePart(moment, date))
+        return timeText;
+    return locale.toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat) +
+           QLatin1Char(' ') + timeText;
 }

@@ -1,0 +1,25 @@
+#include "core/MomentWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+MomentStep WatchMoment(const MomentWatch &previous, TDateTime target, TDateTime now)
+{
+    if (target != previous.target)
+        return {{target, target != 0 && now < target}, false};
+    if (previous.armed && now >= target)
+        return {{target, false}, true};
+    return {previous, false};
+}
+
+int MomentDelay(const MomentWatch &watch, TDateTime now, int marginMs)
+{
+    constexpr int Longest = 1000;
+    if (!watch.armed)
+        return Longest;
+    const double left = (watch.target - now) * 86400000.0; // milliseconds
+    if (!(left < Longest))
+        return Longest;
+    const double milliseconds = std::ceil(left) + marginMs;
+    return milliseconds >= Longest ? Longest : std::max(1, static_cast<int>(milliseconds));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// A desktop notification: who sends it, what it says.
+struct TNotice
+{
+    QString appName;      // the sending program's name, as the notification shows it
+    QString icon;         // an icon name of the desktop's icon theme
+    QString desktopEntry; // the id of the program's desktop file (without ".desktop")
+    QString summary;
+    QString body;
+};
+
+// Sends notices to the desktop's notification service (org.freedesktop.Notifications on the
+// session bus). A notice stays until it is dismissed (urgency critical), asks for the desktop's
+// alarm sound where the service plays sounds, and offers a default action. Sending never waits:
+// the bus is reached on a thread of its own, made at the first notice, so that a slow, hung or
+// missing bus delays nothing; a notice that cannot be delivered is dropped without a word. Tests
+// put a notifier of their own in its place (SetNotifier).
+class TNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    TNotifier();
+    ~TNotifier() override;
+
+    // Sends the notice; chosen runs on this thread when the person takes the notice's default
+    // action (clicks it). A later notice's chosen replaces an earlier one's.
+    virtual void Notify(const TNotice &notice, std::function<void()> chosen);
+
+private:
+    class Sender;
+    void Chosen();
+
+    std::unique_ptr<class QThread> thread_;
+    Sender *sender_ = nullptr; // lives on thread_
+    std::function<void()> chosen_;
+};
+
+// The notifier in force: the desktop's unless a test set its own. Made at its first use.
+TNotifier *Notifier();
+// Makes notifier the one in force; nullptr puts the desktop's back. The caller keeps it.
+void SetNotifier(TNotifier *notifier);
