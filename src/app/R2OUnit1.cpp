@@ -64,7 +64,6 @@ void TForm1::FormCreate()
             StoreOpener(), DecimalSeparator(),
             [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate);
     });
-    WatchTarget();
 }
 
 void TForm1::WatchTarget()

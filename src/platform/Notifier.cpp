@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
-#include <QPointer>
 #include <QThread>
 #include <QVariantMap>
 
@@ -36,17 +36,17 @@ public:
         if (!bus.isConnected())
             return;
         if (!listening_) {
-            listening_ = bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
-                                     SLOT(ActionInvoked(uint, QString)));
+            listening_ = bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"),
+                                     this, SLOT(ActionInvoked(uint, QString)));
         }
 
         QVariantMap hints;
         hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(2)); // critical
         hints.insert(QStringLiteral("desktop-entry"), notice.desktopEntry);
-        const QDBusMessage capabilities = bus.call(
-            QDBusMessage::createMethodCall(Service, Path, Interface,
-                                           QStringLiteral("GetCapabilities")),
-            QDBus::Block, AnswerTimeoutMs);
+        const QDBusMessage capabilities =
+            bus.call(QDBusMessage::createMethodCall(Service, Path, Interface,
+                                                    QStringLiteral("GetCapabilities")),
+                     QDBus::Block, AnswerTimeoutMs);
         if (capabilities.type() == QDBusMessage::ReplyMessage &&
             capabilities.arguments().value(0).toStringList().contains(QStringLiteral("sound")))
             hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
@@ -103,8 +103,8 @@ void TNotifier::Notify(const TNotice &notice, std::function<void()> chosen)
         connect(sender_, &Sender::Chosen, this, &TNotifier::Chosen); // queued: across threads
         thread_->start();
     }
-    QMetaObject::invokeMethod(sender_, [sender = sender_, notice] { sender->Send(notice); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        sender_, [sender = sender_, notice] { sender->Send(notice); }, Qt::QueuedConnection);
 }
 
 void TNotifier::Chosen()

@@ -1,0 +1,53 @@
+# Helpers for the notification tests: a real notification server on the private session bus that
+# dbus-run-session gives, with its call log.
+NOTIFY_LOG=$WORK/notify.log
+NOTIFY_PID=
+
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
+
+notify_cleanup() {
+    [ -n "$NOTIFY_PID" ] && kill "$NOTIFY_PID" 2>/dev/null || true
+    cleanup
+}
+trap notify_cleanup EXIT
+
+# Starts python3-dbusmock's notification_daemon with the capabilities given (a space-separated
+# list) and waits until it owns its name on the bus.
+start_notification_server() {
+    : > "$NOTIFY_LOG"
+    /usr/bin/python3 -m dbusmock --template notification_daemon -l "$NOTIFY_LOG" \
+        -p "{\"capabilities\": \"$1\"}" >"$WORK/dbusmock.out" 2>&1 &
+    NOTIFY_PID=$!
+    server_up() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null |
+            grep -q 'boolean true'
+    }
+    eventually server_up || fail "the notification server did not start: $(cat "$WORK/dbusmock.out")"
+}
+
+# The server's log holds exactly this many Notify calls.
+notified() {
+    [ "$(grep -c ' Notify ' "$NOTIFY_LOG" || true)" -eq "$1" ]
+}
+
+# The text holds the fragment, as it stands.
+expect_in() {
+    [[ "$1" == *"$2"* ]] || fail "'$2' is not in: $1"
+}
+
+has_state() {
+    xprop -id "$1" _NET_WM_STATE | grep -q "$2"
+}
+
+# The server says the person took the default action of notification id.
+invoke_default_action() {
+    /usr/bin/python3 - "$1" <<'PY'
+import sys, dbus
+bus = dbus.SessionBus()
+mock = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')
+mock.EmitSignal('org.freedesktop.Notifications', 'ActionInvoked', 'us',
+                [dbus.UInt32(int(sys.argv[1])), 'default'],
+                dbus_interface='org.freedesktop.DBus.Mock')
+PY
+}
