@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
+#include "platform/Controls.h"
 #include "platform/DateEdit.h"
 #include "platform/FmxUtils.h"
 #include "platform/Locale.h"
@@ -87,6 +88,20 @@ void TForm2::btnCloseCFGClick()
     Application->Guard([this] {
         const std::int32_t day = DateEdit1->Date();
         const double fraction = TimeFraction(spHour->Value(), spMin->Value(), spSec->Value());
+        // A date that is no date, or a time without a date, would be a moment on 30 December
+        // 1899: the dialog says so and stays open. A blank date at 0:00:00 clears the target.
+        const bool blank = DateEdit1->IsBlank();
+        if ((!blank && day == 0) || (blank && fraction != 0)) {
+            Beep();
+            KeepOpen();
+            DateEdit1->setFocus(Qt::OtherFocusReason);
+            DateEdit1->selectAll();
+            DateEdit1->MarkInvalid(blank
+                                       ? QStringLiteral("Enter a date, or set the time to 0:00:00 "
+                                                        "to clear the target.")
+                                       : QStringLiteral("This date does not exist."));
+            return;
+        }
         const TDateTime target = day + fraction;
         Form1->TargetDate = target;
         Form1->WatchTarget();

@@ -31,9 +31,9 @@ std::array<char, 3> Parts(const DateBoxFormat &format)
     return {'d', 'm', 'y'};
 }
 
-std::size_t Width(const DateBoxFormat &format, char part)
+std::size_t Width(char part)
 {
-    return part == 'y' && format.fourDigitYear ? 4 : 2;
+    return part == 'y' ? 4 : 2;
 }
 
 // The last `width` digits of a non-negative value, filled on the left.
@@ -60,10 +60,6 @@ DateBoxFormat DateBoxFormatFrom(std::string_view shortDateFormat)
         }
     }
 
-    std::string lower;
-    for (char c : shortDateFormat)
-        lower += Lower(c);
-    format.fourDigitYear = lower.find("yyyy") != std::string::npos;
     format.monthAsWord = shortDateFormat.find("MMM") != std::string_view::npos;
 
     // The separator: the first character after the first field that is not a letter or a quote.
@@ -87,7 +83,7 @@ std::string FieldWidths(const DateBoxFormat &format)
     for (char part : Parts(format)) {
         if (!out.empty())
             out += format.separator;
-        out.append(Width(format, part), '9');
+        out.append(Width(part), '9');
     }
     return out;
 }
@@ -99,7 +95,7 @@ std::string BoxText(const DateBoxFormat &format, const CivilDate &date)
         if (!out.empty())
             out += format.separator;
         const int value = part == 'd' ? date.day : part == 'm' ? date.month : date.year;
-        out += Padded(value, Width(format, part), '0');
+        out += Padded(value, Width(part), '0');
     }
     return out;
 }
@@ -130,7 +126,7 @@ std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDat
         if (!out.empty())
             out += format.separator;
         const int value = part == 'd' ? date.day : part == 'm' ? date.month : date.year;
-        out += Padded(value, Width(format, part), FillOf(format, shortDateFormat, part));
+        out += Padded(value, Width(part), FillOf(format, shortDateFormat, part));
     }
     return out;
 }
@@ -141,7 +137,7 @@ std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view 
     const auto parts = Parts(format);
     std::size_t start = 0;
     for (std::size_t field = 0; field < 2; ++field) {
-        const std::size_t width = Width(format, parts[field]);
+        const std::size_t width = Width(parts[field]);
         if (cursor > start && cursor <= start + width) {
             if (text.size() < start + width + 1)
                 return std::nullopt;
@@ -151,11 +147,10 @@ std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view 
                     digits += text[i];
             if (digits.empty())
                 return std::nullopt;
+            const char fill =
+                parts[field] == 'y' ? ' ' : FillOf(format, shortDateFormat, parts[field]);
             std::string out(text);
-            out.replace(
-                start, width,
-                std::string(width - digits.size(), FillOf(format, shortDateFormat, parts[field])) +
-                    digits);
+            out.replace(start, width, std::string(width - digits.size(), fill) + digits);
             return BoxTyping{out, start + width + 1};
         }
         start += width + 1;
@@ -187,6 +182,7 @@ std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int
             ++i;
     };
     std::array<int, 3> numbers{};
+    std::array<std::size_t, 3> widths{};
     for (std::size_t field = 0; field < 3; ++field) {
         skipBlanks();
         int value = 0;
@@ -200,6 +196,7 @@ std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int
         if (digits == 0)
             return 0;
         numbers[field] = value;
+        widths[field] = digits;
         skipBlanks();
         if (field < 2) {
             if (i >= text.size() || text[i] != format.separator)
@@ -215,10 +212,15 @@ std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int
         return 0;
 
     int day = 0, month = 0, year = 0;
+    std::size_t yearDigits = 0;
     const auto parts = Parts(format);
-    for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t k = 0; k < 3; ++k) {
         (parts[k] == 'd' ? day : parts[k] == 'm' ? month : year) = numbers[k];
-    year = ExpandTwoDigitYear(year, presentYear);
+        if (parts[k] == 'y')
+            yearDigits = widths[k];
+    }
+    if (yearDigits <= 2)
+        year = ExpandTwoDigitYear(year, presentYear);
     if (!IsValidDate(year, month, day))
         return 0;
     return DateToSerial({year, month, day});

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,7 +112,9 @@ void TPopupCalendar::keyPressEvent(QKeyEvent *event)
 
 TDateEdit::TDateEdit(QWidget *parent)
     : QLineEdit(parent), shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat).toStdString()),
-      format_(DateBoxFormatFrom(shortDateFormat_))
+      format_(DateBoxFormatFrom(shortDateFormat_)),
+      endsWithSeparator_(!shortDateFormat_.empty() &&
+                         IsDateSeparator(format_, char32_t(shortDateFormat_.back())))
 {
     QString mask;
     for (const char c : FieldWidths(format_)) {
@@ -133,11 +136,31 @@ TDateEdit::TDateEdit(QWidget *parent)
     setTextMargins(0, 0, ButtonWidth, 0);
     PlaceButton();
     connect(button_, &QToolButton::clicked, this, &TDateEdit::DropDown);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!toolTip().isEmpty()) {
+            setToolTip({});
+            setAccessibleDescription({});
+            QToolTip::hideText();
+        }
+    });
+}
+
+void TDateEdit::MarkInvalid(const QString &why)
+{
+    setToolTip(why);
+    setAccessibleDescription(why);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
 }
 
 std::int32_t TDateEdit::Date() const
 {
     return ReadBoxDate(format_, displayText().toStdString(), Today().year);
+}
+
+bool TDateEdit::IsBlank() const
+{
+    const QString shown = displayText();
+    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
 }
 
 void TDateEdit::ShowDate(const QDate &date)
@@ -197,15 +220,25 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         return;
 
     const QString typed = event->text();
-    if (typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-        IsDateSeparator(format_, typed.at(0).unicode())) {
+    const bool plain =
+        typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString shown = displayText();
+    // The blank after a separator, in formats that write one ("2030. 12. 24."), is passed over.
+    if (plain && typed.at(0) == QLatin1Char(' ') && at > 0 && at <= shown.size() &&
+        (typedIntoField || shown.at(at - 1) == QLatin1Char(format_.separator))) {
         event->accept();
-        // Right after a field filled up, typing went on in the next one already.
-        if (typedIntoField)
+        enteredField_ = typedIntoField;
+        return;
+    }
+    if (plain && IsDateSeparator(format_, typed.at(0).unicode())) {
+        event->accept();
+        // Right after a field filled up, typing went on in the next one already; past the last
+        // field, the separator that closes a format such as "yy. M. d." is taken as written.
+        if (typedIntoField || (endsWithSeparator_ && at >= shown.size() && !hasSelectedText()))
             return;
         const std::optional<BoxTyping> ended =
-            EndField(format_, shortDateFormat_, displayText().toStdString(),
-                     std::size_t(hasSelectedText() ? selectionStart() : cursorPosition()));
+            EndField(format_, shortDateFormat_, shown.toStdString(), std::size_t(at));
         if (!ended) {
             Beep();
             return;
@@ -221,6 +254,12 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     if (RefuseTyped(digitKey,
                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
         return;
+    // A digit past the last field would be dropped without a word: it is refused.
+    if (!digitKey->text().isEmpty() && !hasSelectedText() && at >= shown.size()) {
+        event->accept();
+        Beep();
+        return;
+    }
     const int before = cursorPosition();
     QLineEdit::keyPressEvent(digitKey);
     event->setAccepted(digitKey->isAccepted());

@@ -40,8 +40,10 @@ private:
 };
 
 // A date box: fixed digit fields in the order and with the separator of the user's short date
-// format, blank positions shown as blanks. Digits of every script can be typed and show as 0 to
-// 9; a date separator ends a field early ("14/3/2027"); anything else is refused with a beep.
+// format, the year always with four digits, blank positions shown as blanks. Digits of every script
+// can be typed and show as 0 to 9; a date separator ends a field early ("14/3/2027"); a blank after
+// a separator is passed over ("2030. 12. 24."); anything else, and a digit past the last field, is
+// refused with a beep.
 // Its Date is the day serial of a valid date in the box, or 0. A button at its right end, or
 // Alt+Down, drops a month calendar.
 class TDateEdit : public QLineEdit
@@ -55,11 +57,17 @@ public:
 
     // The day serial of the box's date; 0 when the box is blank or its date is partial or invalid.
     std::int32_t Date() const;
+    // No digit in the box.
+    bool IsBlank() const;
     // Puts a date in as the user's short date format writes it, in the digits 0 to 9, each part
     // right-aligned in its field with blanks; with leading zeros where that format names the month.
     void ShowDate(const QDate &date);
     // Puts a date in with leading zeros, as the calendar does.
     void SetDate(const QDate &date);
+
+    // Says why the box's date cannot be used: its tooltip and accessible description, shown at the
+    // box at once; both go at the next change of its text.
+    void MarkInvalid(const QString &why);
 
     void DropDown();
     TPopupCalendar *Popup() const { return popup_; }
@@ -78,6 +86,7 @@ private:
     DateBoxFormat format_;
     QString textOnFocus_;
     bool enteredField_ = false; // the last key filled a field and moved into the next
+    bool endsWithSeparator_;    // the short date format ends with one ("yy. M. d.")
     QToolButton *button_;
     TPopupCalendar *popup_ = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QWindow>
 
+#include <utility>
+
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
 
 void TForm::SetCaption(const QString &caption)
@@ -85,8 +87,11 @@ void TForm::Loaded()
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         const QVariant result = button->property("ModalResult");
         if (result.isValid())
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, value = result.toInt()] { SetModalResult(value); });
+            connect(button, &QAbstractButton::clicked, this, [this, value = result.toInt()] {
+                if (std::exchange(keepOpen_, false))
+                    return;
+                SetModalResult(value);
+            });
     }
 }
 

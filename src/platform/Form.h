@@ -27,7 +27,12 @@ public:
     // stays the same one (re-creating it would take it off the taskbar and bring it back).
     void SetTopmost(bool topmost);
 
+    // The result the modal showing ends with once its loop runs again; mrNone while it goes on.
+    int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
+    // Called by the click handler of a button with a modal result: this click leaves the form
+    // open (its result is not set), as when the form refuses what was entered.
+    void KeepOpen() { keepOpen_ = true; }
 
     // Asks the desktop to draw the person's eye to the window (on X11 the window manager's
     // "demands attention": its taskbar entry flashes) until it is activated; nothing while the
@@ -64,5 +69,6 @@ private:
     TFormStyle formStyle_ = fsNormal;
     int modalResult_ = mrNone;
     bool labelsSized_ = false;
+    bool keepOpen_ = false;
     class QEventLoop *modalLoop_ = nullptr;
 };

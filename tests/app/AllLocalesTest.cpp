@@ -32,14 +32,14 @@ class AllLocalesTest : public QObject
 
     QString Stored() { return QString::fromStdString(store.At("data", "date").text); }
 
-    // The number text of 2 January 2031, 13:14:15 with the locale's decimal separator (a
-    // separator beyond ASCII stands as a full stop).
-    static QString TargetText(const QLocale &locale)
+    // A number text with the locale's decimal separator in place of the full stop (a separator
+    // beyond ASCII stands as a full stop).
+    static QString InLocale(const QLocale &locale, QString text)
     {
         const QString point = locale.decimalPoint();
         const QChar separator =
             point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0) : QChar(u'.');
-        return QStringLiteral("47850") + separator + QStringLiteral("5515625");
+        return text.replace(QLatin1Char('.'), separator);
     }
 
     // Runs a handler of the dialog; an error box would mean a failed save, which is a failure here.
@@ -82,21 +82,34 @@ private Q_SLOTS:
         RefreshLocale();
         TForm2 dialog; // made under this locale, as at a start under it
 
-        // A stored target filled into the dialog and applied unchanged is stored unchanged.
-        const double target = DateToSerial({2031, 1, 2}) + TimeFraction(13, 14, 15);
-        Form1->TargetDate = target;
-        Form1->SetCaption(QStringLiteral("Trip"));
-        Run([&] { dialog.FormActivate(); });
-        const QString filled = dialog.DateEdit1->displayText();
-        Run([&] { dialog.btnCloseCFGClick(); });
-        QCOMPARE(Form1->TargetDate, target);
-        QCOMPARE(Stored(), TargetText(locale));
+        // A stored target filled into the dialog and applied unchanged is stored unchanged, also
+        // one whose year lies outside the two-digit window (it moved by a century where the short
+        // date format has a two-digit year).
+        const struct
+        {
+            double target;
+            const char *text;
+        } unchanged[] = {
+            {DateToSerial({1990, 1, 1}) + 0.5, "32874.5"},
+            {DateToSerial({2150, 6, 30}) + TimeFraction(6, 30, 0), "91493.2708333333"},
+            {DateToSerial({2031, 1, 2}) + TimeFraction(13, 14, 15), "47850.5515625"},
+        };
+        QString filled;
+        for (const auto &row : unchanged) {
+            Form1->TargetDate = row.target;
+            Form1->SetCaption(QStringLiteral("Trip"));
+            Run([&] { dialog.FormActivate(); });
+            filled = dialog.DateEdit1->displayText();
+            Run([&] { dialog.btnCloseCFGClick(); });
+            QVERIFY2(Form1->TargetDate == row.target, qPrintable(filled));
+            QCOMPARE(Stored(), InLocale(locale, QLatin1String(row.text)));
+        }
 
         // A date typed with 0 to 9 is the date typed.
         const DateBoxFormat &format = dialog.DateEdit1->Format();
         QString typed;
         const QString day = QStringLiteral("24"), month = QStringLiteral("12");
-        const QString year = format.fourDigitYear ? QStringLiteral("2030") : QStringLiteral("30");
+        const QString year = QStringLiteral("2030");
         switch (format.order) {
         case DateBoxFormat::DayMonthYear:
             typed = day + month + year;
@@ -117,19 +130,21 @@ private Q_SLOTS:
         Run([&] { dialog.btnCloseCFGClick(); });
         QCOMPARE(Form1->TargetDate, christmasEve + TimeFraction(13, 14, 15));
 
-        // Typed as people write it, with separators and a one-digit day and month: 4/1/2030.
-        const QString shortYear =
-            format.fourDigitYear ? QStringLiteral("2030") : QStringLiteral("30");
-        const QString people = format.order == DateBoxFormat::DayMonthYear   ? "4/1/" + shortYear
-                               : format.order == DateBoxFormat::MonthDayYear ? "1/4/" + shortYear
-                                                                             : shortYear + "/1/4";
-        dialog.DateEdit1->clear();
-        dialog.DateEdit1->setFocus();
-        dialog.DateEdit1->setCursorPosition(0);
-        QTest::keyClicks(dialog.DateEdit1, people);
-        QVERIFY2(dialog.DateEdit1->Date() ==
-                     QDate(2030, 1, 4).toJulianDay() - QDate(1899, 12, 30).toJulianDay(),
-                 qPrintable(people + " shows " + dialog.DateEdit1->displayText()));
+        // Typed as people write it, with separators and a one-digit day and month, with a four- and
+        // a two-digit year: 4/1/2030 and 4/1/30.
+        for (const QString &shortYear : {QStringLiteral("2030"), QStringLiteral("30")}) {
+            const QString people = format.order == DateBoxFormat::DayMonthYear ? "4/1/" + shortYear
+                                   : format.order == DateBoxFormat::MonthDayYear
+                                       ? "1/4/" + shortYear
+                                       : shortYear + "/1/4";
+            dialog.DateEdit1->clear();
+            dialog.DateEdit1->setFocus();
+            dialog.DateEdit1->setCursorPosition(0);
+            QTest::keyClicks(dialog.DateEdit1, people);
+            QVERIFY2(dialog.DateEdit1->Date() ==
+                         QDate(2030, 1, 4).toJulianDay() - QDate(1899, 12, 30).toJulianDay(),
+                     qPrintable(people + " shows " + dialog.DateEdit1->displayText()));
+        }
 
         // The calendar opens on the box's date and gives it back the same.
         dialog.DateEdit1->setText(filled);

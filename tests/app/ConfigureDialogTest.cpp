@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/DateEdit.h"
 #include "platform/Locale.h"
 #include "platform/RegIniFile.h"
@@ -25,23 +26,23 @@
 #include <QToolButton>
 #include <QtTest>
 
-// What the date box shows and takes under a locale: en_US gives it "MM/DD/YY", en_GB "DD/MM/YYYY".
+// What the date box shows and takes under a locale: en_US gives it "MM/DD/YYYY" (its short date
+// format "M/d/yy" has a two-digit year; the box always has four), en_GB "DD/MM/YYYY".
 struct BoxTexts
 {
-    bool fourDigitYear;
     QString blank, target, typed, partial, april31, month13, feb29of2025, feb29of2024, march15,
-        march16;
+        march16, year1800;
 };
 
 const QHash<QString, BoxTexts> &TextsByLocale()
 {
     static const QHash<QString, BoxTexts> texts{
         {"en_US",
-         {false, "  /  /  ", " 1/ 2/31", "123130", "02/  /  ", "04/31/25", "13/01/25", "02/29/25",
-          "02/29/24", "03/15/25", "03/16/25"}},
+         {"  /  /    ", " 1/ 2/2031", "12312030", "02/  /    ", "04/31/2025", "13/01/2025",
+          "02/29/2025", "02/29/2024", "03/15/2025", "03/16/2025", " 1/ 1/1800"}},
         {"en_GB",
-         {true, "  /  /    ", "02/01/2031", "31122030", "02/  /    ", "31/04/2025", "01/13/2025",
-          "29/02/2025", "29/02/2024", "15/03/2025", "16/03/2025"}},
+         {"  /  /    ", "02/01/2031", "31122030", "02/  /    ", "31/04/2025", "01/13/2025",
+          "29/02/2025", "29/02/2024", "15/03/2025", "16/03/2025", "01/01/1800"}},
     };
     return texts;
 }
@@ -117,7 +118,6 @@ private Q_SLOTS:
         RefreshLocale();
         box = TextsByLocale().value(locale);
         Application->CreateForm(Form2); // the earlier dialog stays hidden until the end
-        QCOMPARE(Form2->DateEdit1->Format().fourDigitYear, box.fourDigitYear);
     }
 
     void layoutAndSettings()
@@ -225,17 +225,16 @@ private Q_SLOTS:
         QCOMPARE(Stored("title"), QStringLiteral("Launch"));
     }
 
+    // In every locale, also where the short date format has a two-digit year (en_US).
     void aTargetBefore1899FillsAndReappliesWithAFourDigitYear()
     {
-        if (!box.fourDigitYear)
-            QSKIP("needs a four-digit year; the en_GB row covers it");
         ResetTarget(-36521.5, QStringLiteral("Old"));
         QString date;
         RunDialog([&] {
             date = Form2->DateEdit1->displayText();
             Form2->btnCloseCFG->click();
         });
-        QCOMPARE(date, QStringLiteral("01/01/1800"));
+        QCOMPARE(date, box.year1800);
         QCOMPARE(Form1->TargetDate, -36521.5);
     }
 
@@ -370,6 +369,116 @@ private Q_SLOTS:
         });
     }
 
+    // "OK" with a box that holds no date, or a time without a date, stored a moment on 30 December
+    // 1899 without a word: now it beeps and the dialog stays open with the date box selected and
+    // saying why; nothing is applied.
+    void okRefusesWhatIsNoDate_data()
+    {
+        QTest::addColumn<QString>("date"); // which of the locale's box texts, or "blank"
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("why");
+        const QString invalid = QStringLiteral("This date does not exist.");
+        const QString noDate =
+            QStringLiteral("Enter a date, or set the time to 0:00:00 to clear the target.");
+        QTest::newRow("31 April (was 30 Dec 1899 12:00)") << "april31" << 12 << 0 << invalid;
+        QTest::newRow("month 13, at midnight (was 30 Dec 1899)") << "month13" << 0 << 0 << invalid;
+        QTest::newRow("29 February of a common year") << "feb29of2025" << 12 << 0 << invalid;
+        QTest::newRow("partly typed") << "partial" << 9 << 0 << invalid;
+        QTest::newRow("blank with a time (was 30 Dec 1899 09:00)") << "blank" << 9 << 0 << noDate;
+        QTest::newRow("blank with one second") << "blank" << 0 << 1 << noDate;
+    }
+
+    void okRefusesWhatIsNoDate()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, hour);
+        QFETCH(int, second);
+        QFETCH(QString, why);
+        const QHash<QString, QString> texts{{"april31", box.april31},
+                                            {"month13", box.month13},
+                                            {"feb29of2025", box.feb29of2025},
+                                            {"partial", box.partial},
+                                            {"blank", box.blank}};
+        const double target = DateToSerial({2031, 1, 2}) + 0.5;
+        ResetTarget(target, QStringLiteral("Kept"));
+        RunDialog([] { Form2->btnCloseCFG->click(); }); // stores it
+        const QString storedDate = Stored("date"), storedTitle = Stored("title");
+        QCOMPARE(storedDate, QStringLiteral("47850.5"));
+        bool stillOpen = false, focused = false, selected = false;
+        QString tip, description, tipAfterTyping;
+        int beeps = 0;
+        RunDialog([&] {
+            Form2->DateEdit1->setText(texts.value(date));
+            Form2->spHour->SetValue(hour);
+            Form2->spMin->SetValue(0);
+            Form2->spSec->SetValue(second);
+            Form2->Edit1->setText(QStringLiteral("Changed"));
+            const int before = Beeps();
+            QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
+            beeps = Beeps() - before;
+            stillOpen = Form2->isVisible() && Form2->ModalResult() == mrNone;
+            focused = QApplication::focusWidget() == Form2->DateEdit1;
+            selected = Form2->DateEdit1->selectedText() == Form2->DateEdit1->displayText();
+            tip = Form2->DateEdit1->toolTip();
+            description = Form2->DateEdit1->accessibleDescription();
+            QTest::keyClick(Form2->DateEdit1, Qt::Key_1); // the sign goes with the next change
+            tipAfterTyping = Form2->DateEdit1->toolTip();
+            Form2->close(); // the close box still changes nothing
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(beeps, 1);
+        QVERIFY(focused);
+        QVERIFY(selected);
+        QCOMPARE(tip, why);
+        QCOMPARE(description, why);
+        QCOMPARE(tipAfterTyping, QString());
+        QCOMPARE(Form1->TargetDate, target);
+        QCOMPARE(Form1->Caption(), QStringLiteral("Kept"));
+        QCOMPARE(Stored("date"), storedDate);
+        QCOMPARE(Stored("title"), storedTitle);
+    }
+
+    // As before: a blank date at 0:00:00 clears the target.
+    void aBlankDateAtMidnightClearsTheTarget()
+    {
+        ResetTarget(DateToSerial({2031, 1, 2}) + 0.5, QStringLiteral("Kept"));
+        RunDialog([] {
+            Form2->DateEdit1->clear();
+            Form2->spHour->SetValue(0);
+            Form2->spMin->SetValue(0);
+            Form2->spSec->SetValue(0);
+            QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
+        });
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(Form1->TargetDate, 0.0);
+        QCOMPARE(Stored("date"), QStringLiteral("0"));
+    }
+
+    // Esc in the date box undoes the whole visit to it, also after a date picked in the calendar:
+    // coming back from the calendar is not a new visit.
+    void escAfterAPickInTheCalendarUndoesTheVisit()
+    {
+        ResetTarget(0, QStringLiteral("Tallimar"));
+        RunDialog([&] {
+            TDateEdit *dateBox = Form2->DateEdit1;
+            dateBox->setText(box.march15);
+            Form2->Edit1->setFocus();
+            QTest::mouseClick(dateBox, Qt::LeftButton, {}, QPoint(3, 10));
+            QCOMPARE(QApplication::focusWidget(), dateBox);
+            QTest::mouseClick(dateBox->Button(), Qt::LeftButton);
+            QVERIFY(dateBox->Popup()->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!dateBox->Popup()->isVisible());
+            QCOMPARE(dateBox->displayText(), box.march16);
+            QTRY_COMPARE(QApplication::focusWidget(), dateBox);
+            QTest::keyClick(dateBox, Qt::Key_Escape);
+            QCOMPARE(dateBox->displayText(), box.march15);
+            Form2->close();
+        });
+    }
+
     void calendarPopup()
     {
         RunDialog([&] {
@@ -446,14 +555,14 @@ private Q_SLOTS:
                 Form2->spMin->SetValue(0);
                 Form2->spSec->SetValue(0);
                 Form2->Edit1->setText(QStringLiteral("After"));
-                Form2->DateEdit1->clear();
+                Form2->DateEdit1->ShowDate(QDate(2030, 1, 1));
                 Form2->btnCloseCFG->click();
             });
         });
         SetStoreOpener(nullptr);
         QCOMPARE(box.text, QStringLiteral("Failed to create key data."));
         QVERIFY(!Form2->isVisible());
-        QCOMPARE(Form1->TargetDate, 0.5);
+        QCOMPARE(Form1->TargetDate, 47484.5); // 1 January 2030, noon
         QCOMPARE(Form1->Caption(), QStringLiteral("Before"));
     }
 };

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::newRow("an empty title gives the program's name") << ""
                                                                  << "Tallimar";
         QTest::newRow("a title with a tab, kept as it is") << "Party\ttime"
-                                                        << "Party\ttime";
+                                                           << "Party\ttime";
     }
 
     void theMomentIsAnnouncedOnceWithTheTitleAndTheMoment()

@@ -15,15 +15,16 @@ TEST(DateBoxFormat, FromShortDateFormatsOfSeveralLocales)
         const char *widths;
     };
     const Case cases[] = {
-        {"en_US", "M/d/yy", {F::MonthDayYear, false, '/', false}, "99/99/99"},
-        {"en_GB", "dd/MM/yyyy", {F::DayMonthYear, true, '/', false}, "99/99/9999"},
-        {"de_DE", "dd.MM.yy", {F::DayMonthYear, false, '.', false}, "99.99.99"},
-        {"ja_JP", "yyyy/MM/dd", {F::YearMonthDay, true, '/', false}, "9999/99/99"},
-        {"C", "d MMM yyyy", {F::DayMonthYear, true, '/', true}, "99/99/9999"},
-        {"upper case", "YYYY-MM-DD", {F::YearMonthDay, true, '-', false}, "9999-99-99"},
-        {"era first", "ee/MM/dd", {F::YearMonthDay, false, '/', false}, "99/99/99"},
-        {"no letters", "--", {F::DayMonthYear, false, '/', false}, "99/99/99"},
-        {"ko_KR", "yy. M. d.", {F::YearMonthDay, false, '.', false}, "99.99.99"},
+        // A two-digit year in the format still gets a four-digit field.
+        {"en_US", "M/d/yy", {F::MonthDayYear, '/', false}, "99/99/9999"},
+        {"en_GB", "dd/MM/yyyy", {F::DayMonthYear, '/', false}, "99/99/9999"},
+        {"de_DE", "dd.MM.yy", {F::DayMonthYear, '.', false}, "99.99.9999"},
+        {"ja_JP", "yyyy/MM/dd", {F::YearMonthDay, '/', false}, "9999/99/99"},
+        {"C", "d MMM yyyy", {F::DayMonthYear, '/', true}, "99/99/9999"},
+        {"upper case", "YYYY-MM-DD", {F::YearMonthDay, '-', false}, "9999-99-99"},
+        {"era first", "ee/MM/dd", {F::YearMonthDay, '/', false}, "9999/99/99"},
+        {"no letters", "--", {F::DayMonthYear, '/', false}, "99/99/9999"},
+        {"ko_KR", "yy. M. d.", {F::YearMonthDay, '.', false}, "9999.99.99"},
     };
     for (const Case &c : cases) {
         const F format = DateBoxFormatFrom(c.shortFormat);
@@ -37,7 +38,7 @@ TEST(DateBoxText, WrittenWithLeadingZerosOrFittedWithBlanks)
     const F us = DateBoxFormatFrom("M/d/yy");
     const F gb = DateBoxFormatFrom("dd/MM/yyyy");
     const F ja = DateBoxFormatFrom("yyyy/MM/dd");
-    EXPECT_EQ(BoxText(us, {2025, 1, 2}), "01/02/25");
+    EXPECT_EQ(BoxText(us, {2025, 1, 2}), "01/02/2025");
     EXPECT_EQ(BoxText(gb, {2025, 1, 2}), "02/01/2025");
     EXPECT_EQ(BoxText(ja, {800, 12, 31}), "0800/12/31");
 }
@@ -54,13 +55,16 @@ TEST(DateBoxTyping, ASeparatorEndsTheField)
     };
     const std::optional<BoxTyping> refused;
     const Case cases[] = {
-        {"en_US one-digit month", "M/d/yy", "3 /  /  ", 1, BoxTyping{" 3/  /  ", 3}},
-        {"en_US one-digit day", "M/d/yy", " 3/1 /  ", 4, BoxTyping{" 3/ 1/  ", 6}},
+        {"en_US one-digit month", "M/d/yy", "3 /  /    ", 1, BoxTyping{" 3/  /    ", 3}},
+        {"en_US one-digit day", "M/d/yy", " 3/1 /    ", 4, BoxTyping{" 3/ 1/    ", 6}},
         {"fr_FR month after a full day", "dd/MM/yyyy", "14/3 /    ", 4, BoxTyping{"14/03/    ", 6}},
-        {"de_DE", "dd.MM.yy", "14.3 .  ", 4, BoxTyping{"14.03.  ", 6}},
+        {"de_DE", "dd.MM.yy", "14.3 .    ", 4, BoxTyping{"14.03.    ", 6}},
         {"ja_JP month", "yyyy/MM/dd", "2027/3 /  ", 6, BoxTyping{"2027/03/  ", 8}},
-        {"ja_JP short year", "yyyy/MM/dd", "27  /  /  ", 2, BoxTyping{"0027/  /  ", 5}},
-        {"ko_KR", "yy. M. d.", "27.3 .  ", 4, BoxTyping{"27. 3.  ", 6}},
+        // Blanks, not zeros: "0027" would be the year 27, "  27" keeps the two-digit rule.
+        {"two-digit year ended early stays two digits", "yyyy/MM/dd", "27  /  /  ", 2,
+         BoxTyping{"  27/  /  ", 5}},
+        {"three-digit year ended early", "yyyy/MM/dd", "800 /  /  ", 3, BoxTyping{" 800/  /  ", 5}},
+        {"ko_KR", "yy. M. d.", "2027.3 .  ", 6, BoxTyping{"2027. 3.  ", 8}},
         {"digits after the cursor are dropped", "dd/MM/yyyy", "12/34/    ", 4,
          BoxTyping{"12/03/    ", 6}},
         {"refused in the last field", "dd/MM/yyyy", "14/03/20  ", 8, refused},
@@ -93,10 +97,14 @@ TEST(DateBoxText, FittedAsTheShortDateFormatWritesIt)
         const char *text;
     };
     const Case cases[] = {
-        {"M/d/yy", {2025, 1, 2}, " 1/ 2/25"},
-        {"M/d/yy", {2025, 11, 12}, "11/12/25"},
+        {"M/d/yy", {2025, 1, 2}, " 1/ 2/2025"},
+        {"M/d/yy", {2025, 11, 12}, "11/12/2025"},
+        // Years outside the two-digit window keep their century.
+        {"M/d/yy", {1990, 1, 1}, " 1/ 1/1990"},
+        {"dd.MM.yy", {2150, 6, 30}, "30.06.2150"},
+        {"M/d/yy", {1, 1, 1}, " 1/ 1/0001"},
         {"dd/MM/yyyy", {2025, 1, 2}, "02/01/2025"},
-        {"yy. M. d.", {2025, 1, 2}, "25. 1. 2"},
+        {"yy. M. d.", {2025, 1, 2}, "2025. 1. 2"},
         {"d.M.yyyy", {800, 3, 4}, " 4. 3.0800"},
         {"yyyy/M/d", {2031, 1, 2}, "2031/ 1/ 2"},
         {"d MMM yyyy", {2031, 1, 2}, "02/01/2031"},
@@ -145,7 +153,16 @@ TEST(ReadBoxDate, TextsToSerialsAndInvalidOnesToZero)
         {us, "12/31/99", 2025, DateToSerial({2099, 12, 31})},
         {de, "29.02.24", 2025, DateToSerial({2024, 2, 29})},
         {ja, "9999/12/31", 2025, 2958465},
-        {ja, "0001/01/01", 2025, DateToSerial({2001, 1, 1})}, // a year below 100, however typed
+        // A year typed with one or two digits follows the two-digit rule, with three or four it
+        // is that year.
+        {us, "12/31/99  ", 2025, DateToSerial({2099, 12, 31})},
+        {us, "12/31/  99", 1999, 36525},
+        {us, " 1/ 1/5   ", 2025, DateToSerial({2005, 1, 1})},
+        {ja, "0001/01/01", 2025, DateToSerial({1, 1, 1})}, // was put in this century: 2001
+        {gb, "01/01/0099", 2025, DateToSerial({99, 1, 1})},
+        {gb, "01/01/199 ", 2025, DateToSerial({199, 1, 1})},
+        {gb, "24/12/2030", 2025, DateToSerial({2030, 12, 24})},
+        {gb, "01/01/0000", 2025, 0},
         {gb, "  /  /    ", 2025, 0},
         {gb, "01/  /2025", 2025, 0},
         {gb, "31/04/2025", 2025, 0},

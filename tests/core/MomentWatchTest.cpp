@@ -118,12 +118,16 @@ TEST(MomentDelay, WakesJustAfterAnArmedMomentWithinTheNextSecond)
     };
     const Row rows[] = {
         {armed, At(-0.4895), 500}, // 489.5 ms to the moment, rounded up, then the margin
-        {armed, At(-0.0015), 12},  {armed, At(-0.0004), 11}, // part of a millisecond rounds up
-        {armed, At(0), 10},                                  // at the moment: only the margin
-        {armed, At(0.5), 1}, // already past (a late tick): as soon as possible
-        {armed, At(-0.9855), 996}, {armed, At(-0.9955), 1000}, // 996 + 10 is past a second: the
-                                                               // second's tick comes first
-        {armed, At(-3600), 1000},  {quiet, At(-0.4895), 1000}, {MomentWatch{}, At(-0.4895), 1000},
+        {armed, At(-0.0015), 12},
+        {armed, At(-0.0004), 11}, // part of a millisecond rounds up
+        {armed, At(0), 10},       // at the moment: only the margin
+        {armed, At(0.5), 1},      // already past (a late tick): as soon as possible
+        {armed, At(-0.9855), 996},
+        {armed, At(-0.9955), 1000}, // 996 + 10 is past a second: the
+                                    // second's tick comes first
+        {armed, At(-3600), 1000},
+        {quiet, At(-0.4895), 1000},
+        {MomentWatch{}, At(-0.4895), 1000},
     };
     for (const Row &row : rows)
         EXPECT_EQ(MomentDelay(row.watch, row.now), row.delay) << (row.now - T) * 86400 << " s";

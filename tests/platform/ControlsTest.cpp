@@ -60,22 +60,51 @@ private Q_SLOTS:
             << "fr_FR"
             << "14/3/2027"
             << "14/03/2027" << march14 << 0;
-        QTest::newRow("de_DE day first, 2-digit year (was 14.32.7)") << "de_DE"
-                                                                     << "14.3.27"
-                                                                     << "14.03.27" << march14 << 0;
+        QTest::newRow("de_DE day first, 2-digit year (was 14.32.7)")
+            << "de_DE"
+            << "14.3.27"
+            << "14.03.27  " << march14 << 0;
         QTest::newRow("hi_IN one-letter fields pad with blanks") << "hi_IN"
                                                                  << "14/3/27"
-                                                                 << "14/ 3/27" << march14 << 0;
+                                                                 << "14/ 3/27  " << march14 << 0;
         QTest::newRow("en_US month first (was 31/42/7)") << "en_US"
                                                          << "3/14/27"
-                                                         << " 3/14/27" << march14 << 0;
+                                                         << " 3/14/27  " << march14 << 0;
+        // The year field has four digits in every locale; Qt's short formats mostly give two.
+        QTest::newRow("en_US four-digit year (was 12/24/20, 24 Dec 2020)")
+            << "en_US"
+            << "12/24/2030"
+            << "12/24/2030" << Serial(2030, 12, 24) << 0;
+        QTest::newRow("de_DE four-digit year (was 24.12.20)")
+            << "de_DE"
+            << "24.12.2030"
+            << "24.12.2030" << Serial(2030, 12, 24) << 0;
+        QTest::newRow("ko_KR as written, blanks and closing full stop (was 20.30.12, no date)")
+            << "ko_KR"
+            << "2030. 12. 24."
+            << "2030.12.24" << Serial(2030, 12, 24) << 0;
+        QTest::newRow("a year of four digits below 100 is that year (was 2001)")
+            << "en_GB"
+            << "01/01/0001"
+            << "01/01/0001" << Serial(1, 1, 1) << 0;
+        QTest::newRow("a two-digit year still follows the two-digit rule")
+            << "en_GB"
+            << "24/12/30"
+            << "24/12/30  " << Serial(2030, 12, 24) << 0;
+        QTest::newRow("a digit past the last field beeps (was dropped)")
+            << "en_US"
+            << "12/24/20301"
+            << "12/24/2030" << Serial(2030, 12, 24) << 1;
+        QTest::newRow("a blank where no separator precedes it beeps") << "en_GB"
+                                                                      << "1 "
+                                                                      << "1 /  /    " << 0 << 1;
         QTest::newRow("ja_JP year first, 4-digit year (was 2027/31/4)")
             << "ja_JP"
             << "2027/3/14"
             << "2027/03/14" << march14 << 0;
         QTest::newRow("ko_KR year first, 2-digit year") << "ko_KR"
                                                         << "27.3.14"
-                                                        << "27. 3.14" << march14 << 0;
+                                                        << "  27. 3.14" << march14 << 0;
         QTest::newRow("a dash or a full stop ends a field too")
             << "en_GB"
             << "1-2.2030"
@@ -182,6 +211,16 @@ private Q_SLOTS:
         QTest::newRow("pasted text passes unfiltered") << ""
                                                        << "paste:1x2"
                                                        << "1x2" << 0LL;
+        // 2^63 is one beyond the largest: it must not wrap to the smallest, nor its negation to
+        // the negation of the smallest (undefined behaviour).
+        QTest::newRow("pasted 2^63 reads as the largest (was the smallest)")
+            << ""
+            << "paste:9223372036854775808"
+            << "9223372036854775808" << largest;
+        QTest::newRow("pasted -2^63 reads as minus the largest (was undefined)")
+            << ""
+            << "paste:-9223372036854775808"
+            << "-9223372036854775808" << -largest;
         QTest::newRow("pasted digits of another script read")
             << "" << QString::fromUtf8("paste:۲۳") << QString::fromUtf8("۲۳") << 23LL;
         QTest::newRow("read unlimited") << "99"
