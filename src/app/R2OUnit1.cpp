@@ -15,6 +15,9 @@
 #include "platform/RegIniFile.h"
 #include "platform/Text.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 #include <algorithm>
 
 TForm1 *Form1 = nullptr;
@@ -103,6 +106,28 @@ void TForm1::Timer1Timer()
         if (step.announce)
             AnnounceMoment();
     });
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that no box or button took: the buttons' own letters, and F1 for "?". A button that is
+    // disabled does nothing, as when it is clicked.
+    const QString text = event->text();
+    QPushButton *button = nullptr;
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (event->key() == Qt::Key_F1 || text == QLatin1String("?"))
+            button = Button1;
+        else if (text.compare(QLatin1String("t"), Qt::CaseInsensitive) == 0)
+            button = Button2;
+        else if (text.compare(QLatin1String("b"), Qt::CaseInsensitive) == 0)
+            button = Button3;
+    }
+    if (!button) {
+        TForm::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    button->click();
 }
 
 void TForm1::Button1Click()

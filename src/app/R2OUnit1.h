@@ -43,6 +43,10 @@ public:
     // moment is still ahead; "OK" calls it as soon as it has set TargetDate.
     void WatchTarget();
 
+protected:
+    // "?" and F1 open the Configure dialog, "T" and "B" do what their buttons do.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     // The target's moment has come: a desktop notification and a call for the person's attention.
     void AnnounceMoment();

@@ -74,7 +74,12 @@ void TApplication::Adopt(TForm *form)
         connect(form, &TForm::Closed, this, [] { QApplication::quit(); });
     }
     connect(form, &TForm::CaptionChanged, this, [this, form] { UpdateWindowTitle(form); });
-    connect(form, &TForm::ModalStarted, this, &TApplication::BeginModal);
+    connect(form, &TForm::ModalStarted, this, [this, form] {
+        // A modal window belongs to the main window: one taskbar entry, kept above it.
+        if (form != mainForm_)
+            form->SetOwner(mainForm_);
+        BeginModal();
+    });
     connect(form, &TForm::ModalEnded, this, &TApplication::EndModal);
     UpdateWindowTitle(form);
     Guard([form] { Q_EMIT form->Create(); });

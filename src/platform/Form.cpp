@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QScreen>
 #include <QWindow>
 
 #include <utility>
@@ -56,6 +57,56 @@ void TForm::BringToFront()
     activateWindow();
 }
 
+void TForm::SetOwner(TForm *owner)
+{
+    QWindow *ownerWindow = owner ? owner->windowHandle() : nullptr;
+    if (!ownerWindow)
+        return;
+    // Only a dialog is kept with its owner (on X11 a plain window gets no WM_TRANSIENT_FOR); its
+    // frame keeps the title, the system menu, the minimise, maximise and close buttons.
+    if (windowType() != Qt::Dialog && !isVisible())
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint | (windowFlags() & Qt::WindowStaysOnTopHint));
+    winId(); // the native window, made now so that it is made belonging to its owner
+    if (windowHandle()->transientParent() != ownerWindow)
+        windowHandle()->setTransientParent(ownerWindow);
+}
+
+namespace {
+
+// The frame the window manager will draw around a window it has not framed yet: that of another
+// window of the program that it has framed, or else room for a title bar and thin borders.
+QMargins ExpectedFrame()
+{
+    for (const QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && !window->frameMargins().isNull())
+            return window->frameMargins();
+    return {4, 30, 4, 4};
+}
+
+} // namespace
+
+void TForm::KeepOnScreen()
+{
+    QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = ExpectedFrame();
+    // move() places the frame's corner; the frame comes to the right of it and below it.
+    const QRect outer(pos(), size().grownBy(frame));
+    // The left and top edges win where the window is larger than the area.
+    const int x = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
+    if (x != outer.left() || y != outer.top())
+        move(x, y);
+}
+
 void TForm::SetModalResult(int result)
 {
     modalResult_ = result;
@@ -104,6 +155,8 @@ void TForm::showEvent(QShowEvent *event)
         for (QLabel *label : findChildren<QLabel *>())
             label->adjustSize();
     }
+    if (!event->spontaneous())
+        KeepOnScreen();
     QWidget::showEvent(event);
     if (!event->spontaneous())
         Q_EMIT Activate();

@@ -40,6 +40,9 @@ public:
     void RequestAttention();
     // Shows the window in front, restored when it was minimised, and makes it the active one.
     void BringToFront();
+    // Makes the window belong to owner: the window manager keeps it with owner (one taskbar entry;
+    // on X11 WM_TRANSIENT_FOR, on Wayland the parent).
+    void SetOwner(TForm *owner);
 
     // Shows the form application-modal and runs a message loop until a modal result is set or the
     // form is closed (mrCancel). The timer and every other window keep being served meanwhile.
@@ -65,6 +68,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Moves the window, frame and all, into the available area of its screen where any of it lies
+    // outside, just enough; a window that fits stays where it is. Each time it is shown.
+    void KeepOnScreen();
+
     QString caption_;
     TFormStyle formStyle_ = fsNormal;
     int modalResult_ = mrNone;
