@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -307,6 +308,122 @@ private Q_SLOTS:
         QVERIFY(wasModal);
         QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isVisible());
+    }
+
+    // Keys the main window answers (it answered none): "?" and F1 open the dialog, "T" and "B" do
+    // what their buttons do, where those are enabled; a key with Ctrl or Alt is no button's.
+    void keysDoWhatTheButtonsDo_data()
+    {
+        QTest::addColumn<bool>("onTopBefore");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("dialogOpened");
+        QTest::addColumn<bool>("onTopAfter");
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("?") << false << int(Qt::Key_Question) << "?" << shift << true << false;
+        QTest::newRow("F1") << false << int(Qt::Key_F1) << "" << none << true << false;
+        QTest::newRow("t") << false << int(Qt::Key_T) << "t" << none << false << true;
+        QTest::newRow("T") << false << int(Qt::Key_T) << "T" << shift << false << true;
+        QTest::newRow("b") << true << int(Qt::Key_B) << "b" << none << false << false;
+        QTest::newRow("B") << true << int(Qt::Key_B) << "B" << shift << false << false;
+        QTest::newRow("t when on top already stays")
+            << true << int(Qt::Key_T) << "t" << none << false << true;
+        QTest::newRow("b when not on top stays")
+            << false << int(Qt::Key_B) << "b" << none << false << false;
+        QTest::newRow("Ctrl+T is no button's")
+            << false << int(Qt::Key_T) << "\x14" << int(Qt::ControlModifier) << false << false;
+        QTest::newRow("a letter of no button")
+            << false << int(Qt::Key_X) << "x" << none << false << false;
+    }
+
+    void keysDoWhatTheButtonsDo()
+    {
+        QFETCH(bool, onTopBefore);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(bool, dialogOpened);
+        QFETCH(bool, onTopAfter);
+        Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        if (onTopBefore)
+            QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        QCOMPARE(Form1->FormStyle(), onTopBefore ? fsStayOnTop : fsNormal);
+        bool opened = false;
+        QTimer::singleShot(50, Form2, [&] {
+            opened = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
+            Form2->close();
+        });
+        // To the box that has the focus, as a person's key goes; it passes them on to the window.
+        Form1->Edit1->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(Form1->Edit1, &press);
+        QTest::qWait(100);
+        QCOMPARE(opened, dialogOpened);
+        QCOMPARE(Form1->FormStyle(), onTopAfter ? fsStayOnTop : fsNormal);
+        QCOMPARE(Form1->Button2->isEnabled(), !onTopAfter);
+        QCOMPARE(Form1->Button3->isEnabled(), onTopAfter);
+    }
+
+    // The dialog belongs to the main window: the window system keeps it with it (one taskbar
+    // entry), and its frame still has the minimise, maximise and close buttons.
+    void theDialogBelongsToTheMainWindow()
+    {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QWindow *owner = nullptr;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(50, Form2, [&] {
+            owner = Form2->windowHandle()->transientParent();
+            flags = Form2->windowHandle()->flags();
+            Form2->close();
+        });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(owner, Form1->windowHandle());
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        for (const Qt::WindowType hint :
+             {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
+              Qt::WindowTitleHint})
+            QVERIFY(flags.testFlag(hint));
+    }
+
+    // A window whose place would put any of it off its screen's available area moves in just
+    // enough, frame and all; one that fits keeps its place. The offscreen screen is 800 by 800,
+    // and its windows have a frame of 2 on every side.
+    void windowsStayOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("shown");
+        QTest::newRow("fits: the place is kept")
+            << QPoint(183, 108) << QSize(235, 58) << QPoint(183, 108);
+        QTest::newRow("fits exactly at the corner")
+            << QPoint(596, 696) << QSize(200, 100) << QPoint(596, 696);
+        QTest::newRow("over the right edge")
+            << QPoint(700, 100) << QSize(200, 100) << QPoint(596, 100);
+        QTest::newRow("over the bottom edge (a dialog at scale 2)")
+            << QPoint(261, 198) << QSize(335, 650) << QPoint(261, 146);
+        QTest::newRow("off the top left") << QPoint(-50, -20) << QSize(200, 100) << QPoint(0, 0);
+        QTest::newRow("larger than the screen: its top left corner shows")
+            << QPoint(100, 100) << QSize(900, 900) << QPoint(0, 0);
+    }
+
+    void windowsStayOnTheScreen()
+    {
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, shown);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+        Form1->hide();
+        TForm window;
+        window.setFixedSize(size);
+        window.move(place);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pos(), shown);
+        Form1->show();
     }
 
     void onTopStepsAsideWhileTheDialogOrAnErrorBoxIsUp()

@@ -81,6 +81,16 @@ outer_geometry() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x - l "+" y - t}'
 }
 
+# A window's outer size, frame included, and the place of its frame's corner, as "WxH+X+Y".
+outer_frame() {
+    local extents left=0 right=0 top=0 bottom=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] && IFS=, read -r left right top bottom <<<"$extents"
+    xwininfo -id "$1" | awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+        /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+        END {print w + l + r "x" h + t + b "+" x - l "+" y - t}'
+}
+
 # Left-click at a point of a window's client area.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1

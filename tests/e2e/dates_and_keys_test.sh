@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Dates as a person in the US means them, where the locale's short date format has a two-digit year
+# ("M/d/yy"): the box has a four-digit year, so a stored 1 January 1990 survives an unchanged "OK"
+# and "12/24/2030" is 24 December 2030; a date that does not exist keeps the dialog open and the
+# file as it was. The dialog is opened with "?" typed on the main window and belongs to it
+# (WM_TRANSIENT_FOR).
+. "$(dirname "$0")/lib.sh"
+{ export LC_ALL=en_US.UTF-8; } 2>/dev/null
+FILE=$XDG_CONFIG_HOME/Tallimar.conf
+
+store "[data]
+date=32874.5
+title=Born
+"
+start_app
+main=$(window_matching 'Born$')
+
+# "?" typed on the main window, as a person with the keyboard opens the dialog.
+open_with_key() {
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers question
+    local dlg
+    dlg=$(window_matching '^Configure$')
+    eventually focused "$dlg" || fail "the dialog did not take the focus"
+    echo "$dlg"
+}
+dlg=$(open_with_key)
+owner=$(xprop -id "$dlg" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((owner))" = "$((main))" ] || fail "WM_TRANSIENT_FOR is '$owner', not the main window $main"
+
+# An unchanged OK keeps the target (the two-digit box moved it to 2090).
+click_at "$dlg" $OK_BUTTON
+gone() { ! xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1; }
+eventually gone || fail "the dialog stayed open"
+grep -qx 'date=32874.5' "$FILE" || fail "an unchanged OK stored: $(cat "$FILE")"
+
+# Typed with a four-digit year (the box kept 12/24/20).
+dlg=$(open_with_key)
+type_into "$dlg" $DATE_BOX "12/24/2030"
+click_at "$dlg" $OK_BUTTON
+eventually grep -qx 'date=47841.5' "$FILE" || fail "12/24/2030 12:00 stored: $(cat "$FILE")"
+
+# A day that does not exist: the dialog stays open, the file is not touched.
+before=$(stat -c '%i %Y %s' "$FILE")
+sum=$(md5sum < "$FILE")
+dlg=$(open_with_key)
+type_into "$dlg" $DATE_BOX "04/31/2031"
+click_at "$dlg" $OK_BUTTON
+sleep 0.5 # and no save comes
+window_matching '^Configure$' 1 >/dev/null
+[ "$(stat -c '%i %Y %s' "$FILE")" = "$before" ] && [ "$(md5sum < "$FILE")" = "$sum" ] ||
+    fail "the file changed: $(cat "$FILE")"
+xdotool key alt+F4
+eventually gone || fail "Alt+F4 did not close the dialog"
+[ "$(md5sum < "$FILE")" = "$sum" ] || fail "closing the dialog changed the file"
+echo "PASS: four-digit years kept and typed, a day that does not exist refused, ? opens a dialog of the main window"
