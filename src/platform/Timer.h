@@ -29,6 +29,8 @@ public:
 
     // Arms the next tick from this moment, as after a tick.
     void Arm();
+    // Precise: a coarse timer may fire up to 5 % late, which would show a second late.
+    Qt::TimerType TimerType() const { return timer_.timerType(); }
     // The delay the pending tick was armed with; 0 when none is pending.
     int ArmedDelay() const { return timer_.isActive() ? armedDelay_ : 0; }
 

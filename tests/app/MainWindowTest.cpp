@@ -69,6 +69,10 @@ private Q_SLOTS:
         Application->SetTitle(QStringLiteral("Tallimar"));
     }
 
+    // A coarse timer may fire up to 5 % late: with ticks armed 10 ms after the second changes,
+    // the count would then show a second late.
+    void theTimerIsPrecise() { QCOMPARE(Form1->Timer1->TimerType(), Qt::PreciseTimer); }
+
     void startsWithThePromptAndTheProgramTitle()
     {
         QCOMPARE(Form1->TargetDate, 0.0);

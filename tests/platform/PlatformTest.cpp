@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <chrono>
+
 #include <stdexcept>
 
 namespace {
@@ -231,6 +233,40 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(DecimalSeparator(), '.');
+    }
+
+    // The present is the system clock's time in the local zone, to the millisecond: within 2 s of
+    // the seconds since 1970 the C++ clock gives, moved by the zone's offset (a reading whose
+    // nanoseconds were taken for milliseconds was up to 16 minutes ahead).
+    void thePresentIsTheSystemClockInTheLocalZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("offset"); // seconds east of UTC
+        QTest::newRow("UTC") << QByteArray("UTC0") << 0;
+        QTest::newRow("half-hour zone east") << QByteArray("<+0530>-5:30") << 19800;
+        QTest::newRow("west") << QByteArray("<-07>7") << -25200;
+    }
+
+    void thePresentIsTheSystemClockInTheLocalZone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, offset);
+        const QByteArray previous = qgetenv("TZ");
+        qputenv("TZ", zone);
+        for (int i = 0; i < 20; ++i) {
+            const double read = TClock().Now();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+            const double expected = (seconds + offset) / 86400 + 25569; // 1 January 1970
+            QVERIFY2(std::abs(read - expected) * 86400 < 2,
+                     qPrintable(QString::number((read - expected) * 86400) + " s"));
+            QTest::qSleep(7); // readings at other milliseconds
+        }
+        if (previous.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", previous);
     }
 
     void thePresentFollowsAChangeOfTheTimeZone_data()
