@@ -12,8 +12,9 @@ placed() { [ "$(outer_geometry "$win")" = "235x58+183+108" ]; }
 eventually placed || fail "the window is at $(outer_geometry "$win")"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 
-# Launched with files dropped on it and stray options, it starts as usual.
-start_app "$WORK/dropped file.txt" --help -platform bogus -style nowhere
+# Launched with files dropped on it and stray options (all but --help and --version), it starts
+# as usual.
+start_app "$WORK/dropped file.txt" --verbose -platform bogus -style nowhere
 win=$(window_matching '^Tallimar$')
 [ "$(title_of "$win")" = "Tallimar" ] || fail "with arguments, the title is '$(title_of "$win")'"
 echo "PASS: started with the title Tallimar, with and without arguments"
