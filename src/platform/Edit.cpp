@@ -42,13 +42,34 @@ void TEdit::Fit()
     };
     QFont fitted = *own_;
     const bool inPoints = fitted.pointSizeF() > 0;
-    qreal size = inPoints ? fitted.pointSizeF() : fitted.pixelSize();
-    while (!fits(fitted) && size > 1) {
-        size -= inPoints ? 0.25 : 1;
+    const qreal step = inPoints ? 0.25 : 1;
+    const qreal largest = inPoints ? fitted.pointSizeF() : fitted.pixelSize();
+    const auto sized = [&](qreal size) {
         if (inPoints)
             fitted.setPointSizeF(size);
         else
             fitted.setPixelSize(int(size));
+    };
+    if (!fits(fitted)) {
+        // The largest size in steps of a quarter point that fits. Each size tried loads a font of
+        // its own, so the search starts where the width, which grows with the size, puts it, and
+        // walks from there instead of down from the box's own size.
+        const qreal room = TextRoom() - 1;
+        const qreal width = QFontMetricsF(fitted).horizontalAdvance(text());
+        qreal size = std::max<qreal>(1, std::floor(largest * room / width / step) * step);
+        sized(size);
+        while (!fits(fitted) && size > 1) {
+            size -= step;
+            sized(size);
+        }
+        while (size + step < largest) {
+            sized(size + step);
+            if (!fits(fitted)) {
+                sized(size);
+                break;
+            }
+            size += step;
+        }
     }
     if (fitted != font()) {
         fitting_ = true;

@@ -241,6 +241,14 @@ private Q_SLOTS:
         QCOMPARE(box->cursorPositionAt(QPoint(inner.right() - 2, y)), days.size());
         const double width = QFontMetricsF(box->font()).horizontalAdvance(days);
         QVERIFY2(width < inner.width() - 4, qPrintable(QString::number(width)));
+        // As large as it can be: a quarter point more would not fit.
+        if (smaller) {
+            QFont larger = box->font();
+            larger.setPointSizeF(larger.pointSizeF() + 0.25);
+            const double largerWidth = QFontMetricsF(larger).horizontalAdvance(days);
+            QVERIFY2(std::ceil(largerWidth) + 1 > box->TextRoom(),
+                     qPrintable(QString::number(box->font().pointSizeF())));
+        }
         const auto [first, last] = InkedColumns(box);
         QVERIFY2(first >= 0 && first <= inner.left() + 6, qPrintable(QString::number(first)));
         QVERIFY2(last < inner.right() - 2, qPrintable(QString::number(last)));
