@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
     window.setFont(Font(8));
     window.setFixedSize(235, 58);
     const char *captions[4] = {"Days", "Hours", "Min", "Sec"};
-    const int captionX[4] = {13, 68, 126, 174}, boxX[4] = {6, 70, 118, 166}, boxW[4] = {59, 43, 43, 43};
+    const int captionX[4] = {13, 68, 126, 174}, boxX[4] = {6, 70, 118, 166},
+              boxW[4] = {59, 43, 43, 43};
     QLineEdit *boxes[4];
     for (int i = 0; i < 4; ++i) {
         auto *label = new QLabel(QLatin1String(captions[i]), &window);

@@ -1,5 +1,6 @@
 #include "core/SettingsStore.h"
 
+#include "core/Errors.h"
 #include "core/NumberText.h"
 
 void LoadSettings(const SettingsOpener &open, char decimalSeparator,
@@ -12,7 +13,25 @@ void LoadSettings(const SettingsOpener &open, char decimalSeparator,
         const std::string title = ini->ReadString(SettingsSection, "title", "Tallimar");
         setCaption(title);
     }
-    target = StrToFloat(dateText, decimalSeparator);
+    target = ReadStoredDate(dateText, decimalSeparator);
+}
+
+double ReadStoredDate(const std::string &text, char decimalSeparator)
+{
+    try {
+        return StrToFloat(text, decimalSeparator);
+    } catch (const EConvertError &) {
+        // Written under a locale with the other separator (the person switched the desktop's
+        // language): the writer never writes grouping, so a text with the other one is that number.
+        const char other = decimalSeparator == '.' ? ',' : decimalSeparator == ',' ? '.' : 0;
+        if (other && text.find(other) != std::string::npos) {
+            try {
+                return StrToFloat(text, other);
+            } catch (const EConvertError &) {
+            }
+        }
+        throw;
+    }
 }
 
 void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime target,

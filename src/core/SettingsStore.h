@@ -30,6 +30,11 @@ using SettingsOpener = std::function<std::unique_ptr<TCustomIniFile>(const std::
 inline constexpr const char *SettingsKey = "Software\\Tallimar";
 inline constexpr const char *SettingsSection = "data";
 
+// The stored date's number text with the user's decimal separator; a text that does not read with
+// it but reads with the other one ("." or ",") is taken too: one written under another locale.
+// Anything else fails as StrToFloat does.
+double ReadStoredDate(const std::string &text, char decimalSeparator);
+
 // Reads the stored title into the caption, releases the store, then converts the stored date into
 // target. A failure ends the load where it happens: the caption is set before the date is
 // converted, and target is written only when the conversion succeeds.

@@ -30,6 +30,23 @@ std::string BaseName(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A call that a signal interrupted is made again.
+template <class Call> auto Retrying(const Call &call)
+{
+    decltype(call()) result;
+    do
+        result = call();
+    while (result == -1 && errno == EINTR);
+    return result;
+}
+
+// Closes a descriptor. On Linux a close that a signal interrupted has closed it all the same (to
+// call it again could close another one), and the data was synced before: that is success.
+bool CloseFile(const SystemCalls &calls, int fd)
+{
+    return calls.close(fd) == 0 || errno == EINTR;
+}
+
 bool WriteAll(const SystemCalls &calls, int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -68,7 +85,7 @@ void RemoveLeftovers(const SystemCalls &calls, const std::string &path)
             std::string leftover = folder;
             leftover += '/';
             leftover += name;
-            calls.unlink(leftover.c_str());
+            Retrying([&] { return calls.unlink(leftover.c_str()); });
         }
     }
     ::closedir(dir);
@@ -78,11 +95,12 @@ void RemoveLeftovers(const SystemCalls &calls, const std::string &path)
 // by now, so a failure here is no reason to report the save as failed.
 void SyncFolder(const SystemCalls &calls, const std::string &folder)
 {
-    const int dir = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int dir =
+        Retrying([&] { return calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
     if (dir < 0)
         return;
-    calls.fsync(dir);
-    calls.close(dir);
+    Retrying([&] { return calls.fsync(dir); });
+    CloseFile(calls, dir);
 }
 
 } // namespace
@@ -110,7 +128,7 @@ bool ReplaceFile(const std::string &path, std::string_view contents, const Syste
     {
     };
     bool replacing = true;
-    if (calls.stat(path.c_str(), &old) != 0) {
+    if (Retrying([&] { return calls.stat(path.c_str(), &old); }) != 0) {
         if (errno != ENOENT)
             return false; // its mode is unknown: the new file might be more open than the old
         replacing = false;
@@ -126,15 +144,18 @@ bool ReplaceFile(const std::string &path, std::string_view contents, const Syste
 
     // Nameless until it is whole; where the file system cannot, named from the start.
     bool named = false;
-    int fd = calls.open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int fd = Retrying(
+        [&] { return calls.open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         named = true;
-        fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = Retrying([&] {
+            return calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        });
     }
     if (fd < 0)
         return false;
 
-    bool ok = !replacing || calls.fchmod(fd, old.st_mode & 07777) == 0;
+    bool ok = !replacing || Retrying([&] { return calls.fchmod(fd, old.st_mode & 07777); }) == 0;
     ok = ok && WriteAll(calls, fd, contents);
     if (ok && replacing) {
         // QSettings takes a file whose size and modification time (to the millisecond) are those
@@ -146,29 +167,33 @@ bool ReplaceFile(const std::string &path, std::string_view contents, const Syste
         const auto ms = [](const timespec &t) {
             return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
         };
-        ok = calls.fstat(fd, &written) == 0;
+        ok = Retrying([&] { return calls.fstat(fd, &written); }) == 0;
         if (ok && ms(written.st_mtim) <= ms(old.st_mtim)) {
             const long long later = ms(old.st_mtim) + 1;
             const timespec times[2] = {{0, UTIME_OMIT}, {later / 1000, (later % 1000) * 1000000}};
-            ok = calls.futimens(fd, times) == 0;
+            ok = Retrying([&] { return calls.futimens(fd, times); }) == 0;
         }
     }
-    ok = ok && calls.fsync(fd) == 0;
+    ok = ok && Retrying([&] { return calls.fsync(fd); }) == 0;
     if (ok && !named) {
         std::string self = "/proc/self/fd/";
         self += std::to_string(fd);
-        ok = calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) ==
-             0;
+        ok = Retrying([&] {
+                 return calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(),
+                                     AT_SYMLINK_FOLLOW);
+             }) == 0;
         // Without /proc, the descriptor itself (which only a privileged process may link).
         if (!ok && errno == ENOENT)
-            ok = calls.linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0;
+            ok = Retrying([&] {
+                     return calls.linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH);
+                 }) == 0;
         named = ok;
     }
-    ok = (calls.close(fd) == 0) && ok;
-    ok = ok && calls.rename(temporary.c_str(), path.c_str()) == 0;
+    ok = CloseFile(calls, fd) && ok;
+    ok = ok && Retrying([&] { return calls.rename(temporary.c_str(), path.c_str()); }) == 0;
     if (!ok) {
         if (named)
-            calls.unlink(temporary.c_str());
+            Retrying([&] { return calls.unlink(temporary.c_str()); });
         return false;
     }
     SyncFolder(calls, folder);

@@ -32,8 +32,9 @@ const SystemCalls &RealSystemCalls();
 // calls between the link and the rename leaves a file ".<name>.new-<pid>-<n>", which the next
 // replacement in that folder removes. Where the file system has no O_TMPFILE, the new file is
 // named from the start. Every call is checked: on any failure the old file is left byte for byte,
-// nothing else is left behind, and false is returned. When the old file's mode cannot be read,
-// nothing is written: the new file must never be more open than the old.
+// nothing else is left behind, and false is returned. A call that a signal interrupts (EINTR) is
+// made again. When the old file's mode cannot be read, nothing is written: the new file must never
+// be more open than the old.
 bool ReplaceFile(const std::string &path, std::string_view contents,
                  const SystemCalls &calls = RealSystemCalls());
 

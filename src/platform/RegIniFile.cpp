@@ -17,6 +17,24 @@
 
 namespace {
 
+// Makes the folder and those above it that are missing, each only for its user (0700), as the
+// XDG rules ask of a configuration folder; true when the folder is there.
+bool MakeFolders(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path.at(end) != '/')
+            continue;
+        const QByteArray part = path.left(end);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat st
+    {
+    };
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 [[noreturn]] void Fail(const char *pattern, const QString &name)
 {
     throw ERegistryException(FormatMessage(pattern, name.toStdString()));
@@ -173,7 +191,7 @@ void TRegIniFile::WriteString(const std::string &section, const std::string &ide
                               const std::string &value)
 {
     const QString sectionName = QString::fromStdString(section);
-    if (!QDir().mkpath(QFileInfo(fileName_).absolutePath()))
+    if (!MakeFolders(QFileInfo(fileName_).absolutePath()))
         Fail(FailedToCreateKey, sectionName);
     pending_.append({sectionName, QString::fromStdString(ident), ToQString(value)});
 }

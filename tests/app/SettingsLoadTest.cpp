@@ -54,12 +54,18 @@ private Q_SLOTS:
             row("title with spaces", "[data]\ntitle=\"  Launch  \"\n", "  Launch  ", 0, "");
             row("whole day under either separator", "[data]\ndate=36526\ntitle=x\n", "x", 36526,
                 "");
+            // A date written under the other locale is read too (the person switched the desktop's
+            // language; it was rejected, and the target lost): the writer never writes grouping.
             if (comma) {
                 row("comma date", "[data]\ndate=\"36526,5\"\ntitle=x\n", "x", 36526.5, "");
-                rejected("full-stop date", "36526.5");
+                row("full-stop date, written under en_US", "[data]\ndate=36526.25\ntitle=x\n", "x",
+                    36526.25, "");
+                rejected("grouped", "36.526,5");
             } else {
                 row("full-stop date", "[data]\ndate=36526.5\ntitle=x\n", "x", 36526.5, "");
-                rejected("comma date", "36526,5");
+                row("comma date, written under de_DE", "[data]\ndate=\"36526,25\"\ntitle=x\n", "x",
+                    36526.25, "");
+                rejected("grouped", "36,526.5");
                 row("spaces and exponent", "[data]\ndate=\" 36526.5E0 \"\ntitle=x\n", "x", 36526.5,
                     "");
             }

@@ -78,8 +78,19 @@ const LoadCase LoadCases[] = {
     {"EmptyTitle", V{"36526"}, V{""}, '.', "", 36526, ""},
     {"TitleKeepsSpaces", V{"0"}, V{"  two  "}, '.', "  two  ", 0, ""},
     {"EmptyDate", V{""}, V{"Launch"}, '.', "Launch", 0, "'' is not a valid floating point value"},
-    {"OtherSeparator", V{"36526,5"}, V{"Launch"}, '.', "Launch", 0,
-     "'36526,5' is not a valid floating point value"},
+    // Written under one locale, read under another (the target was lost, and the next OK
+    // overwrote it): the writer never writes grouping, so one separator of the other kind is
+    // unambiguous.
+    {"CommaWrittenReadUnderFullStop", V{"36526,5"}, V{"Launch"}, '.', "Launch", 36526.5, ""},
+    {"FullStopWrittenReadUnderComma", V{"47850.5515625"}, V{"Launch"}, ',', "Launch", 47850.5515625,
+     ""},
+    {"NegativeUnderTheOtherSeparator", V{"-2,25"}, V{"Launch"}, '.', "Launch", -2.25, ""},
+    {"TwoSeparatorsStillFail", V{"1.234,5"}, V{"Launch"}, ',', "Launch", 0,
+     "'1.234,5' is not a valid floating point value"},
+    {"TwoOfTheOtherStillFail", V{"36,526,5"}, V{"Launch"}, '.', "Launch", 0,
+     "'36,526,5' is not a valid floating point value"},
+    {"AnotherCharacterStillFails", V{"36526;5"}, V{"Launch"}, ',', "Launch", 0,
+     "'36526;5' is not a valid floating point value"},
     {"DateNotText", NotText, V{"Launch"}, '.', {}, 0, "Invalid data type for 'date'"},
     {"TitleNotText", V{"36526"}, NotText, '.', {}, 0, "Invalid data type for 'title'"},
     {"DateUnreadable", Unreadable, V{"Launch"}, '.', {}, 0, "Failed to get data for 'date'"},

@@ -17,7 +17,7 @@ namespace {
 
 // Counts the calls of a replacement and strikes at one of them.
 namespace Strike {
-enum Mode { None, Kill, Fail };
+enum Mode { None, Kill, Fail, Interrupt };
 Mode mode = None;
 int at = 0;
 bool noTmpfile = false; // the file system has no O_TMPFILE
@@ -30,7 +30,7 @@ bool Hit(const char *name)
         return false;
     if (mode == Kill)
         _exit(99);
-    errno = EIO;
+    errno = mode == Interrupt ? EINTR : EIO;
     return true;
 }
 
@@ -74,8 +74,9 @@ int Fsync(int fd)
 int Close(int fd)
 {
     if (Hit("close")) {
-        ::close(fd); // a failed close still closes
-        errno = EIO;
+        const int error = errno;
+        ::close(fd); // a failed or interrupted close still closes
+        errno = error;
         return -1;
     }
     return ::close(fd);
@@ -263,6 +264,55 @@ private Q_SLOTS:
             QVERIFY2(Entries(dir->path()) == QStringList{"Tallimar.conf"},
                      qPrintable(where + ": " + Entries(dir->path()).join(' ')));
         }
+    }
+
+    // A signal that interrupts any one call (EINTR) does not fail the replacement: the call is made
+    // again (a close has closed all the same). Each failed the save before, except the writes.
+    void anInterruptedCallIsMadeAgain_data() { AddRoutes(); }
+
+    void anInterruptedCallIsMadeAgain()
+    {
+        QFETCH(bool, noTmpfile);
+        Strike::noTmpfile = noTmpfile;
+        const QStringList calls = CallsOfAReplacement();
+        QVERIFY(calls.size() > 5);
+        for (int n = 1; n <= calls.size(); ++n) {
+            const QString where = QString("interrupted at call %1, %2").arg(n).arg(calls.at(n - 1));
+            PutOld();
+            Strike::Reset(Strike::Interrupt, n);
+            const bool replaced = Replace(file, New);
+            Strike::Reset();
+            QVERIFY2(replaced, qPrintable(where));
+            QVERIFY2(Contents(file) == New, qPrintable(where));
+            QVERIFY2(ModeOf(file) == 0640, qPrintable(where));
+            QVERIFY2(Entries(dir->path()) == QStringList{"Tallimar.conf"},
+                     qPrintable(where + ": " + Entries(dir->path()).join(' ')));
+        }
+    }
+
+    // The order of the calls, written out: the new file is synced before it gets a name, and the
+    // folder after the rename. The sweeps above strike at the calls a replacement makes, so they
+    // would pass with either sync gone.
+    void theCallsComeInThisOrder_data()
+    {
+        QTest::addColumn<bool>("noTmpfile");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("nameless until whole (O_TMPFILE)")
+            << false << QStringList{"stat",     "open nameless", "fchmod", "write", "fstat",
+                                    "futimens", "fsync",         "linkat", "close", "rename",
+                                    "open",     "fsync",         "close"};
+        QTest::newRow("named from the start (no O_TMPFILE)")
+            << true << QStringList{"stat",  "open nameless", "open",  "fchmod", "write",
+                                   "fstat", "futimens",      "fsync", "close",  "rename",
+                                   "open",  "fsync",         "close"};
+    }
+
+    void theCallsComeInThisOrder()
+    {
+        QFETCH(bool, noTmpfile);
+        QFETCH(QStringList, order);
+        Strike::noTmpfile = noTmpfile;
+        QCOMPARE(CallsOfAReplacement(), order);
     }
 
     void theNewFileIsNeverMoreOpenThanTheOld_data()

@@ -129,6 +129,8 @@ private Q_SLOTS:
         value("a leading @ doubled", "@Variant(x)", "@@Variant(x)");
         value("a zero then a digit", QString(QChar(0)) + "1", "\\0\\x31");
         value("spaces at the ends", "  x  ", "\"  x  \"");
+        value("a trailing blank alone", "Party ", "\"Party \"");
+        value("a leading blank alone", " Party", "\" Party\"");
         value("a decimal comma", "36526,5", "\"36526,5\"");
         value("quotes, backslashes and a comment sign", "a \"b\" \\ ;c", "\"a \\\"b\\\" \\\\ ;c\"");
         value("line breaks and tabs", "one\ntwo\r\tthree", "one\\ntwo\\r\\tthree");

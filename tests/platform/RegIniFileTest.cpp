@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -336,6 +337,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::newRow("specials") << "; , = \" \\ # [ ] @Variant(x) %1 $HOME";
         QTest::newRow("spaces") << "  leading and trailing  ";
+        QTest::newRow("a trailing blank") << "Party ";
         QTest::newRow("empty") << "";
         QTest::newRow("unicode") << QString::fromUtf8("Jõulud — 🎄 \u00e9t\u00e9");
         QTest::newRow("list-like") << "a, b";
@@ -380,6 +382,31 @@ private Q_SLOTS:
         QCOMPARE(Write("date", "47000.25"), QStringLiteral("Failed to set data for 'date'"));
         QCOMPARE(Contents(file), before);
         chmod(file.toLocal8Bit(), 0644);
+    }
+
+    // The folders a save makes are the user's alone, as the XDG rules ask of a configuration
+    // folder (they were 0755 under the usual umask); one that is there keeps its mode.
+    void foldersASaveMakesAreTheUsersAlone()
+    {
+        chmod(config.toLocal8Bit(), 0751);
+        UseFolder(config + "/missing/deeper");
+        const mode_t mask = umask(022);
+        const QString written = Write("date", "1");
+        umask(mask);
+        QCOMPARE(written, QString());
+        QCOMPARE(Read("date", ""), QStringLiteral("1"));
+        for (const QString &folder : {config + "/missing", config + "/missing/deeper"}) {
+            struct stat st
+            {
+            };
+            QCOMPARE(::stat(folder.toLocal8Bit().constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        }
+        struct stat kept
+        {
+        };
+        QCOMPARE(::stat(config.toLocal8Bit().constData(), &kept), 0);
+        QCOMPARE(kept.st_mode & 07777, mode_t(0751));
     }
 
     void aFolderThatCannotBeCreatedFailsToCreateTheKey()
@@ -611,8 +638,14 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     // Access rights are what these tests are about, and root ignores them.
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-        return 2;
+    if (geteuid() == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            return 2;
+        // A process that changed its user is no longer dumpable where fs.suid_dumpable is 0 or 2,
+        // and the leak checker of the sanitizer builds could then not attach to it at exit.
+        if (prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) != 0)
+            return 2;
+    }
     QCoreApplication app(argc, argv);
     RegIniFileTest test;
     return QTest::qExec(&test, argc, argv);
