@@ -19,6 +19,21 @@ namespace {
 
 // Makes the folder and those above it that are missing, each only for its user (0700), as the
 // XDG rules ask of a configuration folder; true when the folder is there.
+// The file a symbolic link to nothing would lead to, through a chain of links, when the folder it
+// would be in is there; empty otherwise (a loop, a chain too long, a missing folder).
+QString WhereALinkToNothingLeads(const QString &path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == 40)
+            return {};
+        info = QFileInfo(info.symLinkTarget());
+    }
+    if (info.exists() || !QFileInfo(info.absolutePath()).isDir())
+        return {};
+    return info.absoluteFilePath();
+}
+
 bool MakeFolders(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
@@ -207,7 +222,10 @@ void TRegIniFile::UpdateFile()
     const QFileInfo link(fileName_);
     if (link.isSymLink()) {
         target = link.canonicalFilePath();
-        // A link to nothing: where it should lead is not ours to decide.
+        // A link to nothing yet (a dotfile manager links before the first save): the file is made
+        // where the link leads, when that folder is there, and the link stays.
+        if (target.isEmpty())
+            target = WhereALinkToNothingLeads(fileName_);
         if (target.isEmpty())
             Fail(FailedToSetData, firstIdent);
     }

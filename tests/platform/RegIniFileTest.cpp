@@ -181,7 +181,15 @@ private Q_SLOTS:
                                           << "0" << failedSet;
         QTest::newRow("link to a pipe") << "link to fifo"
                                         << "0" << failedSet;
-        QTest::newRow("link to nothing") << "dangling link"
+        // A dotfile manager (GNU stow) links before the first save: the file is made where the
+        // link leads and the link stays (every save failed).
+        QTest::newRow("link to nothing yet, in a folder that is there") << "dangling link"
+                                                                        << "0"
+                                                                        << "";
+        QTest::newRow("link to nothing in a folder that is not there")
+            << "link into a missing folder"
+            << "0" << failedSet;
+        QTest::newRow("links in a loop") << "link loop"
                                          << "0" << failedSet;
         QTest::newRow("link to a regular file") << "link to file"
                                                 << "5"
@@ -231,7 +239,12 @@ private Q_SLOTS:
             QCOMPARE(mkfifo(QFile::encodeName(elsewhere), 0600), 0);
             QCOMPARE(symlink(QFile::encodeName(elsewhere), path), 0);
         } else if (kind == "dangling link") {
+            QCOMPARE(symlink("../elsewhere", path), 0); // relative, as stow makes them
+        } else if (kind == "link into a missing folder") {
+            QCOMPARE(symlink(QFile::encodeName(elsewhere + "/missing/Tallimar.conf"), path), 0);
+        } else if (kind == "link loop") {
             QCOMPARE(symlink(QFile::encodeName(elsewhere), path), 0);
+            QCOMPARE(symlink(path, QFile::encodeName(elsewhere)), 0);
         } else if (kind == "link to file") {
             QVERIFY(writeFile(elsewhere, valid));
             QCOMPARE(symlink(QFile::encodeName(elsewhere), path), 0);
@@ -243,7 +256,9 @@ private Q_SLOTS:
         struct stat before
         {
         }, linkBefore{};
-        QCOMPARE(stat(path, &before) == 0, kind != "dangling link");
+        const bool linkToNothing =
+            kind == "dangling link" || kind == "link into a missing folder" || kind == "link loop";
+        QCOMPARE(stat(path, &before) == 0, !linkToNothing);
         QCOMPARE(lstat(path, &linkBefore), 0);
         const QByteArray bytesBefore = S_ISREG(before.st_mode) ? Contents(file) : QByteArray();
 
@@ -259,9 +274,15 @@ private Q_SLOTS:
         QCOMPARE(linkAfter.st_mode, linkBefore.st_mode);
         if (saved.isEmpty()) {
             QCOMPARE(Read("date", "0"), QStringLiteral("7"));
-            QCOMPARE(Read("title", "Tallimar"), QStringLiteral("x"));
+            QCOMPARE(Read("title", "Tallimar"),
+                     kind == "dangling link" ? QStringLiteral("Tallimar") : QStringLiteral("x"));
+            if (kind == "dangling link") { // the link stays, its target is now a file
+                QCOMPARE(QFileInfo(file).symLinkTarget(), elsewhere);
+                QVERIFY(QFileInfo(elsewhere).isFile());
+                QVERIFY(!QFileInfo(elsewhere).isSymLink());
+            }
         } else {
-            QCOMPARE(stat(path, &after) == 0, kind != "dangling link");
+            QCOMPARE(stat(path, &after) == 0, !linkToNothing);
             QCOMPARE(after.st_mode, before.st_mode);
             QCOMPARE(after.st_ino, before.st_ino);
             if (S_ISREG(before.st_mode))
