@@ -1,5 +1,8 @@
 #include "platform/FileReplace.h"
 
+#include <acl/libacl.h>
+#include <attr/libattr.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -8,13 +11,72 @@
 
 namespace {
 
+// A call that a signal interrupted is made again.
+template <class Call> auto Retrying(const Call &call)
+{
+    decltype(call()) result;
+    do
+        result = call();
+    while (result == -1 && errno == EINTR);
+    return result;
+}
+
 int OpenFile(const char *path, int flags, mode_t mode)
 {
     return ::open(path, flags, mode);
 }
 
-const SystemCalls Real{OpenFile, ::write,  ::fchmod, ::fstat,  ::futimens, ::fsync,
-                       ::close,  ::linkat, ::rename, ::unlink, ::stat};
+int CopyAttributes(const char *fromPath, int fromFd, int toFd)
+{
+    // The access ACL (with the mode) first, then the other attributes; those the ACL is kept in
+    // are left to the first (libattr skips them by /etc/xattr.conf).
+    if (perm_copy_fd(fromPath, fromFd, nullptr, toFd, nullptr) != 0)
+        return -1;
+    return attr_copy_fd(fromPath, fromFd, nullptr, toFd, nullptr, nullptr);
+}
+
+const SystemCalls Real{OpenFile, ::write,  ::fchmod, ::fstat, ::futimens, ::fsync,       ::close,
+                       ::linkat, ::rename, ::unlink, ::stat,  ::fchown,   CopyAttributes};
+
+// The error of a file system that does not keep what was asked of it.
+bool NotKept(int error)
+{
+    return error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
+}
+
+// The new file is no more open than the old: no permission bit the old lacks.
+bool NoMoreOpen(const SystemCalls &calls, int fd, mode_t oldMode)
+{
+    struct stat now
+    {
+    };
+    return Retrying([&] { return calls.fstat(fd, &now); }) == 0 &&
+           (now.st_mode & 07777 & ~(oldMode & 07777)) == 0;
+}
+
+// Gives the new file what the old one carries: owner and group, mode, ACL, attributes.
+bool CarryOver(const SystemCalls &calls, const std::string &path, int oldFd, const struct stat &old,
+               int fd)
+{
+    // The owner and group first: a change of owner clears set-user-ID bits. A user who may not
+    // give the file the old owner keeps the group where it is one of the user's; where not even
+    // that, the file is the user's (as a direct write by another user would not be possible).
+    if (Retrying([&] { return calls.fchown(fd, old.st_uid, old.st_gid); }) != 0) {
+        if (errno != EPERM && !NotKept(errno))
+            return false;
+        if (Retrying([&] { return calls.fchown(fd, uid_t(-1), old.st_gid); }) != 0 &&
+            errno != EPERM && !NotKept(errno))
+            return false;
+    }
+    if (Retrying([&] { return calls.fchmod(fd, old.st_mode & 07777); }) != 0 &&
+        !(NotKept(errno) && NoMoreOpen(calls, fd, old.st_mode)))
+        return false;
+    if (oldFd >= 0 &&
+        Retrying([&] { return calls.copyAttributes(path.c_str(), oldFd, fd); }) != 0 &&
+        !(NotKept(errno) && NoMoreOpen(calls, fd, old.st_mode)))
+        return false;
+    return true;
+}
 
 std::string Folder(const std::string &path)
 {
@@ -28,16 +90,6 @@ std::string BaseName(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A call that a signal interrupted is made again.
-template <class Call> auto Retrying(const Call &call)
-{
-    decltype(call()) result;
-    do
-        result = call();
-    while (result == -1 && errno == EINTR);
-    return result;
 }
 
 // Closes a descriptor. On Linux a close that a signal interrupted has closed it all the same (to
@@ -136,6 +188,27 @@ bool ReplaceFile(const std::string &path, std::string_view contents, const Syste
         return false;
     }
 
+    // The old file, for its ACL and attributes.
+    int oldFd = -1;
+    if (replacing) {
+        oldFd = Retrying(
+            [&] { return calls.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW, 0); });
+        // Another user's file that this user may replace but not read: its ACL and attributes
+        // cannot be read either, and the new file is this user's (no more open than the mode).
+        if (oldFd < 0 && errno != EACCES)
+            return false;
+    }
+    struct OldCloser
+    {
+        const SystemCalls &calls;
+        int fd;
+        ~OldCloser()
+        {
+            if (fd >= 0)
+                CloseFile(calls, fd);
+        }
+    } oldCloser{calls, oldFd};
+
     RemoveLeftovers(calls, path);
     const std::string folder = Folder(path);
     static unsigned serial = 0;
@@ -155,7 +228,7 @@ bool ReplaceFile(const std::string &path, std::string_view contents, const Syste
     if (fd < 0)
         return false;
 
-    bool ok = !replacing || Retrying([&] { return calls.fchmod(fd, old.st_mode & 07777); }) == 0;
+    bool ok = !replacing || CarryOver(calls, path, oldFd, old, fd);
     ok = ok && WriteAll(calls, fd, contents);
     if (ok && replacing) {
         // QSettings takes a file whose size and modification time (to the millisecond) are those

@@ -9,8 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <acl/libacl.h>
 #include <cerrno>
+#include <grp.h>
+#include <sys/acl.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -23,9 +27,16 @@ int at = 0;
 bool noTmpfile = false; // the file system has no O_TMPFILE
 QStringList calls;
 
+QString refused; // a call that fails with refusedError at every making, as a file system refuses it
+int refusedError = 0;
+
 bool Hit(const char *name)
 {
     calls << QString::fromLatin1(name);
+    if (refused == QLatin1String(name)) {
+        errno = refusedError;
+        return true;
+    }
     if (mode == None || calls.size() != at)
         return false;
     if (mode == Kill)
@@ -39,6 +50,7 @@ void Reset(Mode m = None, int n = 0)
     mode = m;
     at = n;
     calls.clear();
+    refused.clear();
 }
 
 int Open(const char *path, int flags, mode_t m)
@@ -97,9 +109,17 @@ int Stat(const char *path, struct stat *st)
 {
     return Hit("stat") ? -1 : ::stat(path, st);
 }
+int Fchown(int fd, uid_t owner, gid_t group)
+{
+    return Hit("fchown") ? -1 : ::fchown(fd, owner, group);
+}
+int CopyAttributes(const char *fromPath, int fromFd, int toFd)
+{
+    return Hit("copy attributes") ? -1 : RealSystemCalls().copyAttributes(fromPath, fromFd, toFd);
+}
 
-const SystemCalls Calls{Open,  Write,  Fchmod, Fstat,  Futimens, Fsync,
-                        Close, Linkat, Rename, Unlink, Stat};
+const SystemCalls Calls{Open,   Write,  Fchmod, Fstat, Futimens, Fsync,         Close,
+                        Linkat, Rename, Unlink, Stat,  Fchown,   CopyAttributes};
 } // namespace Strike
 
 const QByteArray Old = "[data]\ndate=47484.5\ntitle=Trip\n";
@@ -209,7 +229,10 @@ private Q_SLOTS:
         const QStringList calls = CallsOfAReplacement();
         QVERIFY(calls.contains("rename"));
         const int rename = int(calls.indexOf("rename")) + 1;
-        const int named = int(calls.indexOf(noTmpfile ? "open" : "linkat")) + 1;
+        // The new file gets its name from the open after the nameless one fails, or the link.
+        const int named = int(noTmpfile ? calls.indexOf("open", calls.indexOf("open nameless"))
+                                        : calls.indexOf("linkat")) +
+                          1;
         for (int n = 1; n <= calls.size(); ++n) {
             const QString where = QString("killed at call %1, %2").arg(n).arg(calls.at(n - 1));
             PutOld();
@@ -298,13 +321,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noTmpfile");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("nameless until whole (O_TMPFILE)")
-            << false << QStringList{"stat",     "open nameless", "fchmod", "write", "fstat",
-                                    "futimens", "fsync",         "linkat", "close", "rename",
-                                    "open",     "fsync",         "close"};
+            << false
+            << QStringList{
+                   "stat",   "open",  "open nameless", "fchown", "fchmod", "copy attributes",
+                   "write",  "fstat", "futimens",      "fsync",  "linkat", "close",
+                   "rename", "open",  "fsync",         "close",  "close"};
         QTest::newRow("named from the start (no O_TMPFILE)")
-            << true << QStringList{"stat",  "open nameless", "open",  "fchmod", "write",
-                                   "fstat", "futimens",      "fsync", "close",  "rename",
-                                   "open",  "fsync",         "close"};
+            << true << QStringList{"stat",   "open",     "open nameless",   "open",
+                                   "fchown", "fchmod",   "copy attributes", "write",
+                                   "fstat",  "futimens", "fsync",           "close",
+                                   "rename", "open",     "fsync",           "close",
+                                   "close"};
     }
 
     void theCallsComeInThisOrder()
@@ -313,6 +340,169 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         Strike::noTmpfile = noTmpfile;
         QCOMPARE(CallsOfAReplacement(), order);
+    }
+
+    // What the old file carries stays with the new one: its ACL (a mask turned into group bits gave
+    // the group read and write), its extended attributes, its owner and group.
+    void whatTheFileCarriesIsKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("ACL with a mask (the group gained read and write)") << "acl";
+        QTest::newRow("an extended attribute (was gone)") << "xattr";
+        QTest::newRow("owner and group, saved by root (became root's)") << "owner";
+    }
+
+    void whatTheFileCarriesIsKept()
+    {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(file);
+        PutOld();
+        QCOMPARE(::chmod(path.constData(), 0600), 0);
+        if (kind == "acl") {
+            acl_t acl = acl_from_text("u::rw-,u:daemon:rw-,g::---,m::rw-,o::---");
+            QVERIFY(acl);
+            const int set = acl_set_file(path.constData(), ACL_TYPE_ACCESS, acl);
+            acl_free(acl);
+            if (set != 0)
+                QSKIP("this file system keeps no ACL");
+        } else if (kind == "xattr") {
+            if (::setxattr(path.constData(), "user.tag", "kept", 4, 0) != 0)
+                QSKIP("this file system keeps no user attributes");
+        } else if (geteuid() != 0) {
+            QSKIP("giving a file to another user needs root");
+        } else {
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        }
+        const auto aclText = [&] {
+            acl_t acl = acl_get_file(path.constData(), ACL_TYPE_ACCESS);
+            char *text = acl ? acl_to_text(acl, nullptr) : nullptr;
+            const QByteArray result(text ? text : "(none)");
+            acl_free(text);
+            acl_free(acl);
+            return result;
+        };
+        struct stat before
+        {
+        };
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        const QByteArray aclBefore = aclText();
+
+        QVERIFY(Replace(file, New));
+        QCOMPARE(Contents(file), New);
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat(path.constData(), &after), 0);
+        QVERIFY(after.st_ino != before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(aclText(), aclBefore);
+        if (kind == "xattr") {
+            char value[16] = {};
+            QCOMPARE(::getxattr(path.constData(), "user.tag", value, sizeof value), ssize_t(4));
+            QCOMPARE(QByteArray(value), QByteArray("kept"));
+        }
+    }
+
+    // A user who is not root saves: the group stays where it is one of the user's; a file of
+    // another user in the user's folder becomes the user's, as before. In a child that takes the
+    // user "nobody" (65534) with the groups 65534 and 100.
+    void aUserKeepsTheGroupOrMakesTheFileTheirs_data()
+    {
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("ownerAfter");
+        QTest::addColumn<int>("groupAfter");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("another of the user's groups (became the primary group)")
+            << 65534 << 100 << 65534 << 100 << 0640;
+        QTest::newRow("another user's file in the user's folder")
+            << 0 << 0 << 65534 << 65534 << 0644;
+        QTest::newRow("another user's file in one of the user's groups: the group stays")
+            << 0 << 100 << 65534 << 100 << 0644;
+        QTest::newRow("another user's file the user cannot read")
+            << 0 << 0 << 65534 << 65534 << 0600;
+    }
+
+    void aUserKeepsTheGroupOrMakesTheFileTheirs()
+    {
+        QFETCH(int, owner);
+        QFETCH(int, group);
+        QFETCH(int, ownerAfter);
+        QFETCH(int, groupAfter);
+        QFETCH(int, mode);
+        if (geteuid() != 0)
+            QSKIP("taking another user's part needs root");
+        const QByteArray path = QFile::encodeName(file);
+        PutOld();
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+        QCOMPARE(::chown(path.constData(), uid_t(owner), gid_t(group)), 0);
+        QCOMPARE(::chown(QFile::encodeName(dir->path()).constData(), 65534, 65534), 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const gid_t groups[] = {65534, 100};
+            if (::setgroups(2, groups) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                _exit(3);
+            _exit(ReplaceFile(path.toStdString(), New.toStdString()) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(Contents(file), New);
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat(path.constData(), &after), 0);
+        QCOMPARE(int(after.st_uid), ownerAfter);
+        QCOMPARE(int(after.st_gid), groupAfter);
+        QCOMPARE(after.st_mode & 07777, mode_t(mode));
+    }
+
+    // A file system that keeps no mode or attributes (vfat through FUSE: fchmod gives ENOSYS):
+    // the save goes on when the new file is no more open than the old (every later save failed),
+    // and fails, leaving the old file, when it would be more open.
+    void aFileSystemWithoutModesSavesWhenNoMoreOpen_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("oldMode");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("modeAfter");
+        QTest::newRow("no chmod, new file as closed as the old")
+            << "fchmod" << ENOSYS << 0644 << true << 0644;
+        QTest::newRow("no chmod, new file more open: refused")
+            << "fchmod" << ENOSYS << 0600 << false << 0600;
+        QTest::newRow("chmod not permitted, as closed")
+            << "fchmod" << EPERM << 0644 << true << 0644;
+        QTest::newRow("no ACL or attributes, the mode given")
+            << "copy attributes" << ENOTSUP << 0600 << true << 0600;
+        QTest::newRow("an input-output error is no unsupported call")
+            << "fchmod" << EIO << 0644 << false << 0644;
+    }
+
+    void aFileSystemWithoutModesSavesWhenNoMoreOpen()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, error);
+        QFETCH(int, oldMode);
+        QFETCH(bool, saved);
+        QFETCH(int, modeAfter);
+        PutOld();
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(oldMode)), 0);
+        const mode_t mask = umask(022); // a new file is made 0644
+        Strike::Reset();
+        Strike::refused = call;
+        Strike::refusedError = error;
+        const bool replaced = Replace(file, New);
+        Strike::Reset();
+        umask(mask);
+        QCOMPARE(replaced, saved);
+        QCOMPARE(Contents(file), saved ? New : Old);
+        QCOMPARE(ModeOf(file), mode_t(modeAfter));
+        QCOMPARE(Entries(dir->path()), QStringList{"Tallimar.conf"});
     }
 
     void theNewFileIsNeverMoreOpenThanTheOld_data()
