@@ -3,7 +3,7 @@
 # ("M/d/yy"): the box has a four-digit year, so a stored 1 January 1990 survives an unchanged "OK"
 # and "12/24/2030" is 24 December 2030; a date that does not exist keeps the dialog open and the
 # file as it was. The dialog is opened with "?" typed on the main window and belongs to it
-# (WM_TRANSIENT_FOR).
+# (WM_TRANSIENT_FOR); F1, "t" and "b" typed there do what "?", "T" and "B" do.
 . "$(dirname "$0")/lib.sh"
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null
 FILE=$XDG_CONFIG_HOME/Tallimar.conf
@@ -53,4 +53,16 @@ window_matching '^Configure$' 1 >/dev/null
 xdotool key alt+F4
 eventually gone || fail "Alt+F4 did not close the dialog"
 [ "$(md5sum < "$FILE")" = "$sum" ] || fail "closing the dialog changed the file"
-echo "PASS: four-digit years kept and typed, a day that does not exist refused, ? opens a dialog of the main window"
+# "t" and "b" typed on the main window do what "T" and "B" do; F1 opens the dialog like "?".
+above() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers t
+eventually above || fail "t did not keep the window on top"
+xdotool key --clearmodifiers b
+not_above() { ! above; }
+eventually not_above || fail "b did not put the window back"
+xdotool key --clearmodifiers F1
+dlg=$(window_matching '^Configure$')
+xdotool key alt+F4
+eventually gone || fail "Alt+F4 did not close the dialog opened with F1"
+echo "PASS: four-digit years kept and typed, a day that does not exist refused, ?, F1, t and b on the main window, the dialog belongs to it"
