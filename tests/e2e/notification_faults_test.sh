@@ -10,16 +10,7 @@
 # gone below zero and on for a few seconds: each title change seen, none of them more than 1.5 s
 # after the one before.
 count_past_the_moment() {
-    local target
-    target=$(awk -v n="$(now_serial)" 'BEGIN { printf "%.10f", n + 2 / 86400 }')
-    store "[data]
-date=$target
-title=Quiet
-"
-    start_app
-    win=$(window_matching ' Days ')
-    xdotool windowminimize "$win"
-    eventually has_state "$win" _NET_WM_STATE_HIDDEN || fail "the window did not minimise"
+    start_minimised 2 Quiet
     local last="" changed_at seen=0 now
     changed_at=$(date +%s%N)
     while [ $seen -lt 6 ]; do

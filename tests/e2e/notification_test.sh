@@ -12,16 +12,7 @@ start_notification_server "body actions sound"
 # date and time are known.
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null
 moment=$(( $(date +%s) + 3 ))
-target=$(awk -v n="$(now_serial)" 'BEGIN { printf "%.10f", n + 3 / 86400 }')
-store "[data]
-date=$target
-title=Launch
-"
-start_app
-win=$(window_matching ' Days ')
-# Minimised, as a window counting down in the background would be: not the active window.
-xdotool windowminimize "$win"
-eventually has_state "$win" _NET_WM_STATE_HIDDEN || fail "the window did not minimise"
+start_minimised 3 Launch
 
 below_zero() { [[ "$(title_of "$win")" =~ ^0\ Days\ 0:0:-[0-9]+\ —\ Launch$ ]]; }
 for _ in 1 2 3; do eventually below_zero && break; done

@@ -51,3 +51,18 @@ mock.EmitSignal('org.freedesktop.Notifications', 'ActionInvoked', 'us',
                 dbus_interface='org.freedesktop.DBus.Mock')
 PY
 }
+
+# Stores a target the given seconds ahead with the given title, starts the program and minimises its
+# window, as a window counting down in the background would be (not the active one); sets win.
+start_minimised() {
+    local target
+    target=$(awk -v n="$(now_serial)" -v s="$1" 'BEGIN { printf "%.10f", n + s / 86400 }')
+    store "[data]
+date=$target
+title=$2
+"
+    start_app
+    win=$(window_matching ' Days ')
+    xdotool windowminimize "$win"
+    eventually has_state "$win" _NET_WM_STATE_HIDDEN || fail "the window did not minimise"
+}

@@ -19,6 +19,15 @@
 
 namespace {
 
+// A case that cannot run here (no root, a file system without ACLs or user attributes) is skipped;
+// the program then ends with 77, which ctest shows as skipped rather than passed.
+bool SkippedAny = false;
+#define SKIP_HERE(reason)                                                                          \
+    do {                                                                                           \
+        SkippedAny = true;                                                                         \
+        QSKIP(reason);                                                                             \
+    } while (false)
+
 // Counts the calls of a replacement and strikes at one of them.
 namespace Strike {
 enum Mode { None, Kill, Fail, Interrupt };
@@ -364,12 +373,12 @@ private Q_SLOTS:
             const int set = acl_set_file(path.constData(), ACL_TYPE_ACCESS, acl);
             acl_free(acl);
             if (set != 0)
-                QSKIP("this file system keeps no ACL");
+                SKIP_HERE("this file system keeps no ACL");
         } else if (kind == "xattr") {
             if (::setxattr(path.constData(), "user.tag", "kept", 4, 0) != 0)
-                QSKIP("this file system keeps no user attributes");
+                SKIP_HERE("this file system keeps no user attributes");
         } else if (geteuid() != 0) {
-            QSKIP("giving a file to another user needs root");
+            SKIP_HERE("giving a file to another user needs root");
         } else {
             QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
         }
@@ -433,7 +442,7 @@ private Q_SLOTS:
         QFETCH(int, groupAfter);
         QFETCH(int, mode);
         if (geteuid() != 0)
-            QSKIP("taking another user's part needs root");
+            SKIP_HERE("taking another user's part needs root");
         const QByteArray path = QFile::encodeName(file);
         PutOld();
         QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
@@ -563,5 +572,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FileReplaceTest)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    FileReplaceTest test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    return failures == 0 && SkippedAny ? 77 : failures;
+}
 #include "FileReplaceTest.moc"
