@@ -48,8 +48,10 @@ window_matching() {
         if [ -n "$id" ]; then
             # Where with_xvfb.sh runs a window manager, it frames the window and moves it by the
             # frame: a click placed before that lands beside its mark.
+            # Now and then openbox takes several seconds for it (a CI run failed at 5 s).
             if [ -n "${TALLIMAR_WM:-}" ]; then
-                eventually framed "$id" || fail "the window manager did not frame window $id"
+                eventually_within 20 framed "$id" ||
+                    fail "the window manager did not frame window $id: $(xprop -id "$id" 2>&1 | head -20)"
             fi
             echo "$id"
             return 0
@@ -160,7 +162,14 @@ type_into() {
 
 # Waits up to five seconds for a command to succeed.
 eventually() {
-    for _ in $(seq 50); do
+    eventually_within 5 "$@"
+}
+
+# Waits up to the given seconds for a command to succeed.
+eventually_within() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
         "$@" && return 0
         sleep 0.1
     done
