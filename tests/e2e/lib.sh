@@ -101,9 +101,13 @@ click_at() {
 
 # The present local time as a day serial, to the second.
 now_serial() {
-    local epoch offset sign hours minutes
-    epoch=$(date +%s)
-    offset=$(date +%z)
+    serial_at "$(date +%s)"
+}
+
+# A moment given in seconds since 1970 as a local day serial.
+serial_at() {
+    local epoch=$1 offset sign hours minutes
+    offset=$(date -d "@$epoch" +%z)
     sign=${offset:0:1}; hours=$((10#${offset:1:2})); minutes=$((10#${offset:3:2}))
     awk -v e="$epoch" -v s="${sign}1" -v h="$hours" -v m="$minutes" \
         'BEGIN { printf "%.10f", (e + s * (h * 3600 + m * 60)) / 86400 + 25569 }'

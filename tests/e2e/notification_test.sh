@@ -11,7 +11,6 @@ start_notification_server "body actions sound"
 # The program in US English (Qt's own locale data: no C library locale needed), so that the body's
 # date and time are known.
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null
-moment=$(( $(date +%s) + 3 ))
 start_minimised 3 Launch
 
 below_zero() { [[ "$(title_of "$win")" =~ ^0\ Days\ 0:0:-[0-9]+\ —\ Launch$ ]]; }
@@ -29,7 +28,7 @@ expect_in "$line" '"urgency": 2'
 expect_in "$line" '"desktop-entry": "org.example.tallimar"'
 expect_in "$line" '"sound-name": "alarm-clock-elapsed"'
 # The body names the moment in the locale's short date format and its time with the seconds.
-expect_in "$line" "The countdown to $(LC_ALL=C date -d @$moment '+%-m/%-d/%y %-I:%M:%S %p') has ended."
+expect_in "$line" "The countdown to $(LC_ALL=C date -d @$MOMENT '+%-m/%-d/%y %-I:%M:%S %p') has ended."
 
 sleep 2 # and no second notification comes while the count goes on
 notified 1 || fail "more than one notification: $(cat "$NOTIFY_LOG")"

@@ -53,10 +53,12 @@ PY
 }
 
 # Stores a target the given seconds ahead with the given title, starts the program and minimises its
-# window, as a window counting down in the background would be (not the active one); sets win.
+# window, as a window counting down in the background would be (not the active one); sets win, and
+# MOMENT to the target in seconds since 1970.
 start_minimised() {
     local target
-    target=$(awk -v n="$(now_serial)" -v s="$1" 'BEGIN { printf "%.10f", n + s / 86400 }')
+    MOMENT=$(( $(date +%s) + $1 ))
+    target=$(serial_at "$MOMENT")
     store "[data]
 date=$target
 title=$2
