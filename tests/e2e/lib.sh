@@ -48,10 +48,11 @@ window_matching() {
         if [ -n "$id" ]; then
             # Where with_xvfb.sh runs a window manager, it frames the window and moves it by the
             # frame: a click placed before that lands beside its mark.
-            # Now and then openbox takes several seconds for it (a CI run failed at 5 s).
-            if [ -n "${TALLIMAR_WM:-}" ]; then
-                eventually_within 20 framed "$id" ||
-                    fail "the window manager did not frame window $id: $(xprop -id "$id" 2>&1 | head -20)"
+            # Now and then openbox leaves a window unframed, seen with the error box that is
+            # modal and transient for the program's group leader: a window it does not frame it
+            # does not move either, so it is used as it is after a while.
+            if [ -n "${TALLIMAR_WM:-}" ] && ! eventually_within 10 framed "$id"; then
+                echo "note: the window manager did not frame window $id; using it unframed" >&2
             fi
             echo "$id"
             return 0
