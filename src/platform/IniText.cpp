@@ -1,6 +1,7 @@
 #include "platform/IniText.h"
 
-#include <QStringDecoder>
+#include <QDataStream>
+#include <QIODevice>
 #include <QStringEncoder>
 
 namespace {
@@ -13,17 +14,6 @@ bool IsBlank(char c)
 bool IsHexDigit(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // The next logical line from pos, split exactly as QSettings splits lines: a ";" at the start of
@@ -142,29 +132,6 @@ qsizetype PastLineBreak(const QByteArray &data, qsizetype end)
     if (i < data.size() && data.at(i) == '\n')
         ++i;
     return i;
-}
-
-// What an edit must keep: every line but those of the edited key, with its kind, name and bytes.
-struct Kept
-{
-    IniLine::Kind kind;
-    QString name;
-    QByteArray bytes;
-    bool operator==(const Kept &) const = default;
-};
-
-QList<Kept> KeptLines(const QByteArray &file, const QList<IniLine> &lines, const QString &fullKey,
-                      const QList<qsizetype> &addedHeaders)
-{
-    QList<Kept> kept;
-    for (const IniLine &line : lines) {
-        if (line.kind == IniLine::Key && line.name == fullKey)
-            continue;
-        if (line.kind == IniLine::Section && addedHeaders.contains(line.start))
-            continue;
-        kept.append({line.kind, line.name, file.mid(line.start, line.end - line.start)});
-    }
-    return kept;
 }
 
 // The line QSettings takes a key's value from: sections are read in the order of their names,
@@ -318,101 +285,21 @@ QByteArray IniEscapedString(const QString &value)
     return out;
 }
 
-std::optional<QString> IniUnescapedString(QByteArrayView str)
+IniReading IniReadingOf(const QMap<QString, QVariant> &values)
 {
-    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
-                                      {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
-                                      {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-    QString result;
-    bool inQuotes = false;
-    bool quoted = false;
-    qsizetype i = 0;
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
-    const auto chopTrailingBlanks = [&result](qsizetype limit) {
-        while (result.size() > limit && (result.back() == u' ' || result.back() == u'\t'))
-            result.chop(1);
-    };
-    while (i < str.size() && (str.at(i) == ' ' || str.at(i) == '\t'))
-        ++i;
-    qsizetype chopLimit = 0;
-    while (i < str.size()) {
-        const char ch = str.at(i);
-        if (ch == '\\') {
-            if (++i >= str.size())
-                return result;
-            const char code = str.at(i++);
-            bool simple = false;
-            for (const auto &escape : escapes) {
-                if (code == escape[0]) {
-                    result += QLatin1Char(escape[1]);
-                    simple = true;
-                    break;
-                }
-            }
-            if (simple) {
-                chopLimit = result.size();
-                continue;
-            }
-            if (code == 'x' || (code >= '0' && code <= '7')) {
-                const bool hex = code == 'x';
-                if (hex && (i >= str.size() || HexValue(str.at(i)) < 0)) {
-                    if (i >= str.size())
-                        return result;
-                    chopLimit = result.size();
-                    continue;
-                }
-                char16_t value = hex ? 0 : char16_t(code - '0');
-                while (i < str.size()) {
-                    const int digit =
-                        hex ? HexValue(str.at(i))
-                            : (str.at(i) >= '0' && str.at(i) <= '7' ? str.at(i) - '0' : -1);
-                    if (digit < 0)
-                        break;
-                    value = char16_t((value << (hex ? 4 : 3)) + digit);
-                    ++i;
-                }
-                result += QChar(value);
-                if (i >= str.size())
-                    return result;
-                chopLimit = result.size();
-                continue;
-            }
-            if (code == '\n' || code == '\r') {
-                if (i < str.size()) {
-                    const char after = str.at(i);
-                    if ((after == '\n' || after == '\r') && after != code)
-                        ++i;
-                }
-            }
-            chopLimit = result.size();
-            continue;
-        }
-        if (ch == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) {
-                while (i < str.size() && (str.at(i) == ' ' || str.at(i) == '\t'))
-                    ++i;
-                chopLimit = result.size();
-            }
-            continue;
-        }
-        if (ch == ',' && !inQuotes)
-            return std::nullopt;
-        qsizetype j = i + 1;
-        while (j < str.size() && str.at(j) != '\\' && str.at(j) != '"' && str.at(j) != ',')
-            ++j;
-        result += fromUtf8(str.sliced(i, j - i));
-        i = j;
+    IniReading reading;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << it.value();
+        reading.insert(it.key(), bytes);
     }
-    if (!quoted)
-        chopTrailingBlanks(chopLimit);
-    return result;
+    return reading;
 }
 
-std::optional<QByteArray> WithIniString(const QByteArray &file, const QString &section,
-                                        const QString &key, const QString &value)
+std::optional<IniEdit> WithIniString(const QByteArray &file, const IniReading &before,
+                                     const IniReader &read, const QString &section,
+                                     const QString &key, const QString &value)
 {
     const QString fullKey = section.isEmpty() ? key : section + u'/' + key;
     const QList<IniLine> lines = IniLines(file);
@@ -422,18 +309,12 @@ std::optional<QByteArray> WithIniString(const QByteArray &file, const QString &s
     const QByteArray lineBreak = file.contains("\r\n") ? "\r\n" : "\n";
     const bool endsOpen = !file.isEmpty() && file.back() != '\n' && file.back() != '\r';
 
-    // The candidates in order of preference, each with the headers it adds; the first that reads
-    // back right and keeps every other line is taken.
-    struct Candidate
-    {
-        QByteArray text;
-        QList<qsizetype> addedHeaders;
-    };
-    QList<Candidate> candidates;
+    // The candidates in order of preference; the first that QSettings reads right is taken.
+    QList<QByteArray> candidates;
     if (const IniLine *winner = Winner(lines, fullKey)) {
         QByteArray edited = file;
         edited.replace(winner->equals + 1, winner->end - winner->equals - 1, escaped);
-        candidates.append({edited, {}});
+        candidates.append(edited);
     } else {
         // After the last key of the section's last block, or after that block's header.
         const IniLine *after = nullptr;
@@ -448,7 +329,7 @@ std::optional<QByteArray> WithIniString(const QByteArray &file, const QString &s
             QByteArray edited = file;
             edited.insert(at, (at == file.size() && endsOpen ? lineBreak : QByteArray()) + newLine +
                                   lineBreak);
-            candidates.append({edited, {}});
+            candidates.append(edited);
         } else {
             // A new section at the end, after a blank line, as QSettings separates sections.
             QByteArray appended = file;
@@ -456,39 +337,35 @@ std::optional<QByteArray> WithIniString(const QByteArray &file, const QString &s
                 appended += lineBreak;
             if (!lines.isEmpty())
                 appended += lineBreak;
-            const qsizetype headerAt = appended.size();
             appended += '[' + IniEscapedKey(section) + ']' + lineBreak + newLine + lineBreak;
-            candidates.append({appended, {headerAt}});
+            candidates.append(appended);
         }
         // A block of its own at the start, where nothing left open at the end of the file can
         // take it in; lines before the file's first header stay in [General].
         const qsizetype mark = file.startsWith("\xef\xbb\xbf") ? 3 : 0;
         QByteArray block = '[' + IniEscapedKey(section) + ']' + lineBreak + newLine + lineBreak;
-        QList<qsizetype> added{mark};
-        if (!lines.isEmpty() && lines.front().kind != IniLine::Section) {
-            added.append(mark + block.size());
+        if (!lines.isEmpty() && lines.front().kind != IniLine::Section)
             block += "[General]" + lineBreak;
-        }
         QByteArray prepended = file;
         prepended.insert(mark, block);
-        candidates.append({prepended, added});
+        candidates.append(prepended);
     }
 
-    const QList<Kept> before = KeptLines(file, lines, fullKey, {});
-    for (const Candidate &candidate : std::as_const(candidates)) {
-        const QList<IniLine> after = IniLines(candidate.text);
-        const IniLine *winner = Winner(after, fullKey);
-        if (!winner)
-            continue;
-        std::optional<QString> read =
-            IniUnescapedString(QByteArrayView(candidate.text)
-                                   .sliced(winner->equals + 1, winner->end - winner->equals - 1));
-        // A text read as "@@..." is the string "@..."; one starting "@" is a type.
-        if (read && read->startsWith(u'@'))
-            read = read->startsWith(QStringLiteral("@@")) ? read->mid(1) : std::optional<QString>();
-        if (read && *read == value &&
-            KeptLines(candidate.text, after, fullKey, candidate.addedHeaders) == before)
-            return candidate.text;
+    // What QSettings must read after the edit: the value under the key, and under every key it
+    // lists that names the same one ("data//date" reads "data/date"); every other key as before.
+    IniReading expected = before;
+    const IniReading set = IniReadingOf({{fullKey, value}});
+    const auto plain = [](const QString &name) {
+        return name.split(u'/', Qt::SkipEmptyParts).join(u'/');
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        if (plain(it.key()) == plain(fullKey))
+            it.value() = set.first();
+    expected.insert(fullKey, set.first());
+    for (const QByteArray &candidate : std::as_const(candidates)) {
+        std::optional<IniReading> reading = read(candidate);
+        if (reading && *reading == expected)
+            return IniEdit{candidate, std::move(*reading)};
     }
     return std::nullopt;
 }

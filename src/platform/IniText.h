@@ -2,12 +2,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
-// The text of an INI file as QSettings reads it, and edits that change one value's line and no
-// other byte. Pure functions over bytes; QtCore only.
+// The text of an INI file as QSettings splits it into lines, and edits that change one value's
+// line and no other byte, each checked by reading it with QSettings. QtCore only.
 
 // One logical line as QSettings splits a file: leading blanks skipped, continued over escaped line
 // breaks and over line breaks inside quotes, cut before a ";" comment.
@@ -36,15 +39,30 @@ QByteArray IniEscapedKey(const QString &key);
 // text begins).
 QByteArray IniEscapedString(const QString &value);
 
-// A value's bytes read as QSettings reads an unescaped string, or no value when QSettings would
-// read a list (an unquoted comma).
-std::optional<QString> IniUnescapedString(QByteArrayView value);
+// What QSettings reads from an INI file: every key as it lists them, with its value in the form
+// QDataStream writes it, so that two readings compare exactly (a NaN in a list too).
+using IniReading = QMap<QString, QByteArray>;
+IniReading IniReadingOf(const QMap<QString, QVariant> &values);
+
+// Reads an INI text with QSettings itself; no value when the text could not be put where
+// QSettings can read it.
+using IniReader = std::function<std::optional<IniReading>(const QByteArray &text)>;
+
+// An edit of an INI file and what QSettings reads from it.
+struct IniEdit
+{
+    QByteArray text;
+    IniReading reading;
+};
 
 // The file with the value of fullKey ("section/key") set to the text value: the line QSettings
 // reads it from gets the new value after its "=" and keeps its key as spelled; where there is no
 // such line, a line "key=value" goes after the last key of the section's last block, or a new
-// [section] at the end of the file. Every other byte stays. No value when the result would not
-// read back the value, or would change what any other line holds (an unclosed quote at the end,
-// say): then the file is left as it is.
-std::optional<QByteArray> WithIniString(const QByteArray &file, const QString &section,
-                                        const QString &key, const QString &value);
+// [section] at the end of the file (or at its start, where something left open at the end would
+// take the new lines in). Every other byte stays. Each such edit is read with `read`, and the
+// first whose reading is `before` with this key's value (and only that) set to the text value is
+// taken (a text `read` could not read is not). No value when none is, and then the file is left
+// as it is.
+std::optional<IniEdit> WithIniString(const QByteArray &file, const IniReading &before,
+                                     const IniReader &read, const QString &section,
+                                     const QString &key, const QString &value);

@@ -17,8 +17,6 @@
 
 namespace {
 
-// Makes the folder and those above it that are missing, each only for its user (0700), as the
-// XDG rules ask of a configuration folder; true when the folder is there.
 // The file a symbolic link to nothing would lead to, through a chain of links, when the folder it
 // would be in is there; empty otherwise (a loop, a chain too long, a missing folder).
 QString WhereALinkToNothingLeads(const QString &path)
@@ -34,6 +32,8 @@ QString WhereALinkToNothingLeads(const QString &path)
     return info.absoluteFilePath();
 }
 
+// Makes the folder and those above it that are missing, each only for its user (0700), as the
+// XDG rules ask of a configuration folder; true when the folder is there.
 bool MakeFolders(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
@@ -57,17 +57,65 @@ bool MakeFolders(const QString &folder)
 
 // The key that section/ident is read from: section and value names match without regard to
 // letter case, as they always have for the program's users. No value when it is not there.
-std::optional<QString> StoredKey(const QMap<QString, QVariant> &values, const QString &section,
+std::optional<QString> StoredKey(const QList<QString> &keys, const QString &section,
                                  const QString &ident)
 {
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
-        if (slash >= 0 &&
-            QStringView(it.key()).left(slash).compare(section, Qt::CaseInsensitive) == 0 &&
-            QStringView(it.key()).mid(slash + 1).compare(ident, Qt::CaseInsensitive) == 0)
-            return it.key();
+    for (const QString &key : keys) {
+        const qsizetype slash = key.indexOf(QLatin1Char('/'));
+        if (slash >= 0 && QStringView(key).left(slash).compare(section, Qt::CaseInsensitive) == 0 &&
+            QStringView(key).mid(slash + 1).compare(ident, Qt::CaseInsensitive) == 0)
+            return key;
     }
     return std::nullopt;
+}
+
+// Every value QSettings reads, under the keys it lists.
+QMap<QString, QVariant> ValuesOf(const QSettings &settings)
+{
+    QMap<QString, QVariant> values;
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// What QSettings reads from an INI text: the text goes into a scratch file beside the store, only
+// for its user, named as the replacement names its files (so that one a killed save leaves behind
+// is removed by the next save), is read, and is removed. No value when that cannot be done.
+std::optional<IniReading> ReadBeside(const QByteArray &store, const QByteArray &text)
+{
+    static unsigned serial = 0;
+    // A new name each time: QSettings takes a file of a name it read before, of the same size and
+    // modification time, as unchanged.
+    const QByteArray name =
+        QByteArray::fromStdString(TemporaryNamePrefix(store.toStdString(), ::getpid())) + "check" +
+        QByteArray::number(++serial);
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return std::nullopt;
+    bool written = true;
+    for (qsizetype done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        done += written ? n : 0;
+    }
+    // On Linux a close that a signal interrupted has closed the file all the same.
+    written = (::close(fd) == 0 || errno == EINTR) && written;
+    std::optional<IniReading> reading;
+    if (written) {
+        const QSettings settings(QFile::decodeName(name), QSettings::IniFormat);
+        if (settings.status() != QSettings::AccessError)
+            reading = IniReadingOf(ValuesOf(settings));
+    }
+    int removed = -1;
+    do
+        removed = ::unlink(name.constData());
+    while (removed != 0 && errno == EINTR);
+    return reading;
 }
 
 enum class FileKind { Absent, Regular, TooLarge, Other };
@@ -133,13 +181,12 @@ TRegIniFile::TRegIniFile(const std::string &key)
     : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
 {}
 
-const TRegIniFile::Contents &TRegIniFile::Stored(Reading reading)
+const TRegIniFile::Contents &TRegIniFile::Stored()
 {
     if (contents_)
         return *contents_;
     Contents &c = contents_.emplace();
-    const QByteArray path = QFile::encodeName(fileName_);
-    switch (KindOf(path)) {
+    switch (KindOf(QFile::encodeName(fileName_))) {
     case FileKind::Absent:
         c.state = Contents::Absent;
         return c;
@@ -152,17 +199,7 @@ const TRegIniFile::Contents &TRegIniFile::Stored(Reading reading)
     case FileKind::Regular:
         break;
     }
-    // The bytes are what a save edits; the load needs only the values.
-    std::optional<QByteArray> bytes;
-    if (reading == ValuesAndBytes) {
-        bool tooLarge = false;
-        bytes = ReadSmallFile(path, tooLarge);
-        if (!bytes) {
-            c.state = tooLarge ? Contents::TooLarge : Contents::Unreadable;
-            return c;
-        }
-    }
-    QSettings settings(fileName_, QSettings::IniFormat);
+    const QSettings settings(fileName_, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError) {
         c.state = Contents::Unreadable;
         return c;
@@ -170,9 +207,7 @@ const TRegIniFile::Contents &TRegIniFile::Stored(Reading reading)
     // A file with a line QSettings cannot make sense of (FormatError) still gives every value it
     // could read, and they are the user's.
     c.state = Contents::Read;
-    c.bytes = bytes.value_or(QByteArray());
-    for (const QString &key : settings.allKeys())
-        c.values.insert(key, settings.value(key));
+    c.values = ValuesOf(settings);
     return c;
 }
 
@@ -180,7 +215,7 @@ std::string TRegIniFile::ReadString(const std::string &section, const std::strin
                                     const std::string &defaultValue)
 {
     const QString name = QString::fromStdString(ident);
-    const Contents &stored = Stored(Values);
+    const Contents &stored = Stored();
     switch (stored.state) {
     case Contents::Absent:
     case Contents::Unreadable: // a store we may not or cannot read is as good as none
@@ -191,7 +226,7 @@ std::string TRegIniFile::ReadString(const std::string &section, const std::strin
         break;
     }
     const std::optional<QString> key =
-        StoredKey(stored.values, QString::fromStdString(section), name);
+        StoredKey(stored.values.keys(), QString::fromStdString(section), name);
     if (!key)
         return defaultValue;
     const QVariant &value = stored.values[*key];
@@ -230,28 +265,41 @@ void TRegIniFile::UpdateFile()
             Fail(FailedToSetData, firstIdent);
     }
 
-    // The file as it is now, values and bytes read together, whatever this object read before.
-    contents_.reset();
-    const Contents &stored = Stored(ValuesAndBytes);
-    switch (stored.state) {
-    case Contents::Absent:
+    // The file as it is now, whatever this object read before: its bytes, and what QSettings
+    // reads from those very bytes.
+    const QByteArray path = QFile::encodeName(target);
+    QByteArray bytes;
+    switch (KindOf(path)) {
+    case FileKind::Absent:
         break;
-    case Contents::Unreadable: // writing now would drop what we cannot read
-    case Contents::TooLarge:
+    case FileKind::Other: // writing now would drop what we cannot read
+    case FileKind::TooLarge:
         Fail(FailedToSetData, firstIdent);
-    case Contents::Read:
+    case FileKind::Regular: {
         // A file made read-only is left as it is, as a direct write would leave it.
-        if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        bool tooLarge = false;
+        std::optional<QByteArray> read = ReadSmallFile(path, tooLarge);
+        if (!read || ::access(path.constData(), W_OK) != 0)
             Fail(FailedToSetData, firstIdent);
+        bytes = *read;
         break;
     }
+    }
+    bool unread = false;
+    const IniReader read = [&path, &unread](const QByteArray &text) {
+        std::optional<IniReading> reading = ReadBeside(path, text);
+        unread = unread || !reading;
+        return reading;
+    };
+    std::optional<IniReading> reading = bytes.isEmpty() ? IniReading() : read(bytes);
+    if (!reading)
+        Fail(FailedToSetData, firstIdent);
 
     // Each value goes on the line it is read from; a new one into the section as the file spells
     // it, or a new [section].
-    QByteArray bytes = stored.bytes;
     for (const Pending &p : std::as_const(pending_)) {
         QString section = p.section, ident = p.ident;
-        if (const std::optional<QString> key = StoredKey(stored.values, p.section, p.ident)) {
+        if (const std::optional<QString> key = StoredKey(reading->keys(), p.section, p.ident)) {
             const qsizetype slash = key->indexOf(QLatin1Char('/'));
             section = key->left(slash);
             ident = key->mid(slash + 1);
@@ -264,10 +312,13 @@ void TRegIniFile::UpdateFile()
                 }
             }
         }
-        const std::optional<QByteArray> edited = WithIniString(bytes, section, ident, p.value);
-        if (!edited)
-            Fail(FailedToSetData, p.ident);
-        bytes = *edited;
+        std::optional<IniEdit> edit = WithIniString(bytes, *reading, read, section, ident, p.value);
+        // A scratch file that could not be written is the save's failure, as a failed write of
+        // the file would be; an edit no text can make is this value's.
+        if (!edit)
+            Fail(FailedToSetData, unread ? firstIdent : p.ident);
+        bytes = std::move(edit->text);
+        reading = std::move(edit->reading);
     }
 
     if (bytes.size() > LargestStoreFile) {

@@ -2,7 +2,6 @@
 
 #include "core/SettingsStore.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -10,12 +9,10 @@
 
 #include <optional>
 
-// What a store file holds: its values, read once by a settings object for its reads, and for a
-// save its bytes too, read with the values just before the save edits them.
+// What a store file holds for the reads of a settings object, read once.
 struct StoreFileContents
 {
     enum State { Absent, Unreadable, TooLarge, Read } state = Absent;
-    QByteArray bytes;
     QMap<QString, QVariant> values; // "section/key" (a bare key for [General]) to value
 };
 
@@ -24,7 +21,9 @@ struct StoreFileContents
 // INI format of QSettings, which reads it. It is read only when it is a regular file of at most
 // 1 MiB. A save changes only the lines of the values it writes, every other byte of the file
 // stays, and it replaces the whole file in one step (ReplaceFile): the file always holds one
-// save's values whole, and a failed save leaves it byte for byte as it was.
+// save's values whole, and a failed save leaves it byte for byte as it was. Each edit is checked
+// by reading it with QSettings, from a scratch file beside the store: it must read every other
+// key as the old file did.
 class TRegIniFile : public TCustomIniFile
 {
 public:
@@ -44,8 +43,7 @@ private:
         QString section, ident, value;
     };
     using Contents = StoreFileContents;
-    enum Reading { Values, ValuesAndBytes };
-    const Contents &Stored(Reading reading);
+    const Contents &Stored();
 
     QString fileName_;
     std::optional<Contents> contents_;

@@ -11,20 +11,33 @@
 
 namespace {
 
-// What QSettings reads from the text for a key.
-QVariant ReadWithQSettings(const QByteArray &text, const QString &key)
+QMap<QString, QVariant> ValuesOf(const QSettings &settings)
 {
-    QTemporaryDir dir;
-    const QString name = dir.path() + "/t.conf";
+    QMap<QString, QVariant> values;
+    // Every key listed first, as the store reads, so that QSettings reads every section (a lookup
+    // alone reads only the section the key names, and misses a key data\date of [General]).
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// What QSettings reads from the text, from a file of a new name each time (QSettings takes a file
+// of a name it read before, of the same size and time, as unchanged).
+QMap<QString, QVariant> ReadWithQSettings(const QByteArray &text)
+{
+    static QTemporaryDir dir;
+    static int files = 0;
+    const QString name = dir.path() + "/t" + QString::number(++files) + ".conf";
     QFile out(name);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
-        return QStringLiteral("(could not write the file)");
+        qFatal("could not write %s", qPrintable(name));
     out.close();
-    QSettings settings(name, QSettings::IniFormat);
-    // As the store reads: every key listed first, so that QSettings reads every section (a lookup
-    // alone reads only the section the key names, and misses a key data\date of [General]).
-    settings.allKeys();
-    return settings.value(key);
+    return ValuesOf(QSettings(name, QSettings::IniFormat));
+}
+
+std::optional<IniReading> QSettingsReading(const QByteArray &text)
+{
+    return IniReadingOf(ReadWithQSettings(text));
 }
 
 const QString Bom(QChar(0xfeff));
@@ -146,12 +159,82 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QByteArray, expected);
-        const std::optional<QByteArray> edited = WithIniString(file, section, key, value);
-        QVERIFY(edited);
-        QCOMPARE(*edited, expected);
-        const QVariant read = ReadWithQSettings(expected, section + "/" + key);
+        const std::optional<IniEdit> edit =
+            WithIniString(file, *QSettingsReading(file), QSettingsReading, section, key, value);
+        QVERIFY(edit);
+        QCOMPARE(edit->text, expected);
+        const QVariant read = ReadWithQSettings(expected).value(section + "/" + key);
         QCOMPARE(read.typeId(), QMetaType::QString);
         QCOMPARE(read.toString(), value);
+        QCOMPARE(edit->reading, *QSettingsReading(expected));
+    }
+
+    // An edit is taken only when QSettings reads the value from it and every other key as before.
+    // The reader here is QSettings with one fault planted in what it reads from the first, or
+    // from every, candidate text ("[x]" first is the second candidate: the new section at the end
+    // is the first).
+    void anEditIsTakenOnlyWhenQSettingsReadsItSo_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("everyText");
+        QTest::addColumn<QByteArray>("expected"); // empty: refused
+        const QByteArray atTheEnd("[x]\nk=v\n\n[data]\ntitle=T\n");
+        const QByteArray atTheStart("[data]\ntitle=T\n[x]\nk=v\n");
+        QTest::newRow("read right") << "" << true << atTheEnd;
+        QTest::newRow("another key read otherwise in the first: the next is taken")
+            << "another key" << false << atTheStart;
+        QTest::newRow("another key read otherwise in both")
+            << "another key" << true << QByteArray();
+        QTest::newRow("a key more") << "a key more" << true << QByteArray();
+        QTest::newRow("a key gone") << "a key gone" << true << QByteArray();
+        QTest::newRow("the value read as a list") << "a list" << true << QByteArray();
+        QTest::newRow("the value read with a blank less") << "a blank less" << true << QByteArray();
+        QTest::newRow("no reading") << "none" << true << QByteArray();
+    }
+
+    void anEditIsTakenOnlyWhenQSettingsReadsItSo()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, everyText);
+        QFETCH(QByteArray, expected);
+        const QByteArray file("[x]\nk=v\n");
+        int reads = 0;
+        const IniReader read = [&](const QByteArray &text) -> std::optional<IniReading> {
+            QMap<QString, QVariant> values = ReadWithQSettings(text);
+            if (++reads > 1 && !everyText)
+                return IniReadingOf(values);
+            if (fault == "another key")
+                values["x/k"] = "w";
+            else if (fault == "a key more")
+                values["x/j"] = "";
+            else if (fault == "a key gone")
+                values.remove("x/k");
+            else if (fault == "a list")
+                values["data/title"] = QStringList{"T"};
+            else if (fault == "a blank less")
+                values["data/title"] = "T";
+            else if (fault == "none")
+                return std::nullopt;
+            return IniReadingOf(values);
+        };
+        const std::optional<IniEdit> edit =
+            WithIniString(file, *QSettingsReading(file), read, "data", "title",
+                          fault == "a blank less" ? "T " : "T");
+        QCOMPARE(edit ? edit->text : QByteArray(), expected);
+    }
+
+    // QSettings lists a key "\\date" of [data] as "data//date" and reads it as "data/date": once
+    // the edit adds "date", that name reads the new value too, and that is no other key changed.
+    void aKeyListedUnderAnotherSpellingOfTheNameReadsTheNewValue()
+    {
+        const QByteArray file("[data]\n\\date=1\n");
+        const QMap<QString, QVariant> before = ReadWithQSettings(file);
+        QVERIFY2(before.contains("data//date"), qPrintable(before.keys().join(' ')));
+        const std::optional<IniEdit> edit =
+            WithIniString(file, IniReadingOf(before), QSettingsReading, "data", "date", "9");
+        QVERIFY(edit);
+        QCOMPARE(edit->text, QByteArray("[data]\n\\date=1\ndate=9\n"));
+        QCOMPARE(ReadWithQSettings(edit->text).value("data//date"), QVariant("9"));
     }
 
     // The lines as QSettings takes them apart, for the cases where a naive reading goes wrong.

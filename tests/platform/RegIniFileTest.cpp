@@ -601,6 +601,44 @@ private Q_SLOTS:
                  QStringList{"Tallimar.conf"});
     }
 
+    // Each edit is read with QSettings from a scratch file beside the store before the file is
+    // replaced. A save killed while it writes one (here by the file size limit's signal) leaves
+    // the old file and that scratch file; the next save removes it, and a save leaves nothing but
+    // the store.
+    void aScratchFileAKilledSaveLeavesIsRemovedByTheNext()
+    {
+        SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
+        const QByteArray before = Contents(file);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0}, limit{4096, 4096};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                SaveSettings(OpenRegIniFile, '.', 47000.25, std::string(8000, 't'));
+            } catch (...) {
+            }
+            _exit(1); // not killed
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
+        QCOMPARE(Contents(file), before);
+        const auto folder = [this] {
+            return QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList left = folder();
+        QVERIFY2(left.size() == 2 && left.contains("Tallimar.conf") &&
+                     left.filter(QRegularExpression("^\\.Tallimar\\.conf\\.new-")).size() == 1,
+                 qPrintable(left.join(' ')));
+
+        SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
+        QCOMPARE(folder(), QStringList{"Tallimar.conf"});
+        QCOMPARE(Read("title", ""), QStringLiteral("Next"));
+    }
+
     void twoCopiesSavingAtOnceKeepTheFileWholeAndTheLastSaveWins()
     {
         // Two processes, as two running copies of the program would be, each saving many times.
