@@ -9,9 +9,17 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 TApplication *Application = nullptr;
+
+namespace {
+
+// The font the windows are designed in.
+const QString DesignFont = QStringLiteral("MS Sans Serif");
+
+} // namespace
 
 TApplication::TApplication()
 {
@@ -35,9 +43,35 @@ void TApplication::Initialize(const QIcon &icon)
     qApp->installEventFilter(this);
     // The windows are laid out for the metrics of MS Sans Serif; Liberation Sans (Arial's metrics)
     // comes closest of the fonts a Linux desktop has, DejaVu Sans runs wider and clips captions.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    const QStringList substitutes{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                  QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(DesignFont, substitutes);
+    // Qt looks a family it does not have up in the desktop's whole list of fallback fonts (with
+    // fontconfig, a sort of every font installed) before it tries the substitutes, once for each
+    // size and weight. The substitute it would take is found here once, and the windows' fonts
+    // name it (see ShowInDesignFamily).
+    designFamily_.clear();
+    for (const QString &family : substitutes) {
+        if (QFontDatabase::hasFamily(family)) {
+            designFamily_ = family;
+            break;
+        }
+    }
+}
+
+bool TApplication::ShowInDesignFamily(QWidget *widget) const
+{
+    // A widget given a font in the design family gets the same font in the family it is shown in,
+    // before it measures anything; one that only inherits it now will get its parent's in a
+    // moment. Either way this change is not the widget's to act on.
+    if (designFamily_.isEmpty() || widget->font().families().value(0) != DesignFont)
+        return false;
+    if (widget->testAttribute(Qt::WA_SetFont)) {
+        QFont font = widget->font();
+        font.setFamilies({designFamily_});
+        widget->setFont(font);
+    }
+    return true;
 }
 
 void TApplication::SetTitle(const QString &title)
@@ -99,6 +133,9 @@ void TApplication::EndModal()
 
 bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FontChange && watched->isWidgetType() &&
+        ShowInDesignFamily(static_cast<QWidget *>(watched)))
+        return true;
     if (watched == qApp && event->type() == QEvent::LocaleChange)
         RefreshLocale();
     return QObject::eventFilter(watched, event);

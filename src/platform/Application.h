@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 
+class QWidget;
 class TForm;
 
 // The program's application object: its title (the taskbar text and the error boxes' caption), the
@@ -25,6 +26,10 @@ public:
 
     // Sets up the application; icon serves every window and the taskbar button.
     void Initialize(const QIcon &icon = {});
+
+    // The family the windows' design font (MS Sans Serif) is shown in: the first of its
+    // substitutes this desktop has, or empty when it has none of them.
+    const QString &DesignFontFamily() const { return designFamily_; }
 
     const QString &Title() const { return title_; }
     void SetTitle(const QString &title);
@@ -59,8 +64,10 @@ private:
     // topmost layer, so that the modal window is not hidden beneath it; it steps back in after.
     void BeginModal();
     void EndModal();
+    bool ShowInDesignFamily(QWidget *widget) const;
 
     QString title_;
+    QString designFamily_;
     TForm *mainForm_ = nullptr;
     QList<TForm *> forms_;
     int modalDepth_ = 0;

@@ -69,6 +69,51 @@ private Q_SLOTS:
         Application->SetTitle(QStringLiteral("Tallimar"));
     }
 
+    // The windows are designed in MS Sans Serif, which a Linux desktop does not have; each widget
+    // shows in the family Qt itself takes for it (its substitute), at the designed size and weight,
+    // and so does every widget inside them (the boxes of a spin box, say).
+    void widgetsShowTheDesignFontsSubstitute_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("main window") << 1 << "Form1" << 8 << false;
+        QTest::newRow("caption Days") << 1 << "Label2" << 12 << true;
+        QTest::newRow("figure box") << 1 << "Edit4" << 14 << false;
+        QTest::newRow("button B") << 1 << "Button3" << 8 << true;
+        QTest::newRow("dialog") << 2 << "Form2" << 8 << false;
+        QTest::newRow("dialog's heading") << 2 << "Label1" << 14 << false;
+        QTest::newRow("date box") << 2 << "DateEdit1" << 8 << false;
+        QTest::newRow("title box") << 2 << "Edit1" << 8 << false;
+        QTest::newRow("hour box") << 2 << "spHour" << 8 << false;
+        QTest::newRow("a link") << 2 << "Label4" << 8 << false;
+    }
+
+    void widgetsShowTheDesignFontsSubstitute()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, name);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        QWidget *window = form == 1 ? static_cast<QWidget *>(Form1) : Form2;
+        QWidget *widget =
+            window->objectName() == name ? window : window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QFont designed(QStringLiteral("MS Sans Serif"), points);
+        designed.setBold(bold);
+        const QString shown = QFontInfo(designed).family();
+        QVERIFY2(shown != "MS Sans Serif", qPrintable(shown));
+        QCOMPARE(QFontInfo(widget->font()).family(), shown);
+        QCOMPARE(widget->font().pointSizeF(), double(points));
+        QCOMPARE(widget->font().bold(), bold);
+        for (QWidget *inside : widget->findChildren<QWidget *>())
+            if (!inside->isWindow())
+                QVERIFY2(QFontInfo(inside->font()).family() == shown,
+                         qPrintable(inside->objectName() + " " + inside->metaObject()->className() +
+                                    " " + QFontInfo(inside->font()).family()));
+    }
+
     // A coarse timer may fire up to 5 % late: with ticks armed 10 ms after the second changes,
     // the count would then show a second late.
     void theTimerIsPrecise() { QCOMPARE(Form1->Timer1->TimerType(), Qt::PreciseTimer); }
@@ -231,7 +276,7 @@ private Q_SLOTS:
         Form1->Timer1Timer();
         TEdit *box = Form1->Edit1;
         QCOMPARE(box->text(), days);
-        QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QFontInfo(box->font()).family(), QFontInfo(QFont("MS Sans Serif")).family());
         QCOMPARE(box->font().pointSizeF() < 14, smaller);
         // The whole text is in sight: the box's left end is at its first character and its right
         // end past its last, and what is drawn ends inside the box.
