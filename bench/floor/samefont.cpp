@@ -1,9 +1,12 @@
 // The same-font floor: what the bare floor shows, in the fonts and layout of Tallimar's main window
 // (captions "Days", "Hours", "Min", "Sec" in MS Sans Serif 12 bold, boxes in 14, the buttons "?",
-// "T" and "B" in 8 bold, MS Sans Serif standing for Liberation Sans as in Tallimar), with the same
-// plain one-second timer. It costs what those fonts cost and nothing of Tallimar's own.
+// "T" and "B" in 8 bold, MS Sans Serif shown as Liberation Sans as in Tallimar), with the same
+// plain one-second timer. It costs what those fonts cost and nothing of Tallimar's own. The fonts
+// name the family shown directly, the cheapest way to ask for it (naming MS Sans Serif, which a
+// desktop does not have, makes Qt sort every installed font for each size and weight).
 #include <QApplication>
 #include <QDateTime>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,9 +15,11 @@
 
 namespace {
 
+QString family;
+
 QFont Font(int points, bool bold = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"), points);
+    QFont font(family, points);
     font.setBold(bold);
     return font;
 }
@@ -24,9 +29,13 @@ QFont Font(int points, bool bold = false)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    family = QStringLiteral("MS Sans Serif");
+    for (const char *shown : {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"}) {
+        if (QFontDatabase::hasFamily(QLatin1String(shown))) {
+            family = QLatin1String(shown);
+            break;
+        }
+    }
     const QByteArray given = qgetenv("FLOOR_TARGET_MS");
     const QDateTime target = given.isEmpty() ? QDateTime::currentDateTime().addDays(3)
                                              : QDateTime::fromMSecsSinceEpoch(given.toLongLong());
