@@ -276,18 +276,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Every other key reads as before.
     QMap<QString, QByteArray> valuesAfter = ReadAll(after);
     QMap<QString, QByteArray> others = valuesBefore;
+    const auto plain = [](const QString &key) {
+        return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+    };
     for (const char *ident : {"data/date", "data/title"}) {
-        if (const auto key = KeyOf(valuesBefore, QString::fromLatin1(ident)))
+        // The key the store wrote: the one it read the value from, or the one it added (in the
+        // section's spelling in the file, so not always "data").
+        QStringList written{QString::fromLatin1(ident)};
+        if (const auto key = KeyOf(valuesBefore, QString::fromLatin1(ident))) {
             others.remove(*key);
-        if (const auto key = KeyOf(valuesAfter, QString::fromLatin1(ident)))
+            written << plain(*key);
+        }
+        if (const auto key = KeyOf(valuesAfter, QString::fromLatin1(ident))) {
             valuesAfter.remove(*key);
-        // A key QSettings lists but reads under another name ("data/date/" and "data//date" are
-        // read as "data/date") gives what that name holds: ours.
+            written << plain(*key);
+        }
+        // A key QSettings lists but reads under another name ("Data/date/" and "Data//date" are
+        // read as "Data/date") gives what that name holds: ours.
         for (QMap<QString, QByteArray> *values : {&others, &valuesAfter})
-            values->removeIf([ident](const auto &entry) {
-                return entry.key().split(u'/', Qt::SkipEmptyParts).join(u'/') ==
-                       QString::fromLatin1(ident);
-            });
+            values->removeIf(
+                [&](const auto &entry) { return written.contains(plain(entry.key())); });
     }
     if (valuesAfter != others) {
         QString keys;
@@ -314,8 +322,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!KeptInOrder(before, oldValues, after, kept))
         Fail("an old byte is gone");
     const qsizetype added = after.size() - kept;
+    // The old values of lines that were not the ones read stay where they were; they count as
+    // added here.
+    qsizetype oldValueBytes = 0;
+    for (const auto &[from, to] : oldValues)
+        oldValueBytes += to - from;
     const qsizetype allowed = IniEscapedString(date).size() + IniEscapedString(title).size() +
-                              2 * qsizetype(sizeof "[data]\r\n\r\n[General]\r\n") + 32;
+                              oldValueBytes + 2 * qsizetype(sizeof "[data]\r\n\r\n[General]\r\n") +
+                              32;
     if (added > allowed)
         Fail("too much was added", QString::number(added));
     return 0;
