@@ -1,21 +1,20 @@
 // Starts a program and prints the milliseconds from its start until one of its windows is mapped
 // with " Days " in its title, its process id, and the milliseconds its threads were on the CPU
-// by then (less disturbed by other work on the machine than the time on the clock); then waits for the program to end (end it
-// with a signal to that process id). It waits on the X
-// server's events instead of polling, so that it takes no time on the CPU from the program it
-// times.
-// Usage: startwait log-file program [arguments]   (the program's output goes to log-file)
-// Exits 1 when the program ends first, 2 when the display cannot be opened.
+// by then (less disturbed by other work on the machine than the time on the clock); then waits for
+// the program to end (end it with a signal to that process id). It waits on the X server's events
+// instead of polling, so that it takes no time on the CPU from the program it times. Usage:
+// startwait log-file program [arguments]   (the program's output goes to log-file) Exits 1 when the
+// program ends first, 2 when the display cannot be opened.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cerrno>
-#include <dirent.h>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/select.h>
@@ -67,7 +66,8 @@ double CpuMilliseconds(pid_t pid)
         while (const dirent *entry = readdir(dir)) {
             if (entry->d_name[0] == '.')
                 continue;
-            if (FILE *file = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+            if (FILE *file =
+                    std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
                 unsigned long long ns = 0;
                 if (std::fscanf(file, "%llu", &ns) == 1)
                     total += double(ns) / 1e6;
