@@ -2,9 +2,11 @@
 // with " Days " in its title, its process id, and the milliseconds its threads were on the CPU
 // by then (less disturbed by other work on the machine than the time on the clock); then waits for
 // the program to end (end it with a signal to that process id). It waits on the X server's events
-// instead of polling, so that it takes no time on the CPU from the program it times. Usage:
-// startwait log-file program [arguments]   (the program's output goes to log-file) Exits 1 when the
-// program ends first, 2 when the display cannot be opened.
+// instead of polling, so that it takes no time on the CPU from the program it times.
+//
+// Usage: startwait log-file program [arguments]
+// The program's output goes to log-file. Exits 1 when the program ends first, 2 when the display
+// cannot be opened.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
