@@ -65,6 +65,9 @@ class ConfigureDialogTest : public QObject
     {
         WhenShown(Form2, [this, drive] {
             QVERIFY(QTest::qWaitForWindowActive(Form2));
+            // The window is active before the widgets learn of it (a busy machine shows the gap):
+            // focus moves into the dialog when the application has made it the active window.
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form2));
             drive();
             if (Form2->isVisible())
                 Form2->close();
