@@ -162,6 +162,25 @@ const SystemCalls &RealSystemCalls()
     return Real;
 }
 
+bool WriteNewFile(const std::string &path, std::string_view contents, const SystemCalls &calls)
+{
+    const int fd = Retrying([&] {
+        return calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(calls, fd, contents);
+    if (CloseFile(calls, fd) && written)
+        return true;
+    RemoveFile(path, calls);
+    return false;
+}
+
+void RemoveFile(const std::string &path, const SystemCalls &calls)
+{
+    Retrying([&] { return calls.unlink(path.c_str()); });
+}
+
 std::string TemporaryNamePrefix(const std::string &path, long pid)
 {
     // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a chain of + here.

@@ -46,6 +46,15 @@ const SystemCalls &RealSystemCalls();
 bool ReplaceFile(const std::string &path, std::string_view contents,
                  const SystemCalls &calls = RealSystemCalls());
 
+// Writes contents into a new file at path (which must not exist yet), readable and writable only by
+// its user, with every call checked and made again where a signal interrupts it; false, and no
+// file left, when that cannot be done.
+bool WriteNewFile(const std::string &path, std::string_view contents,
+                  const SystemCalls &calls = RealSystemCalls());
+
+// Removes the file at path, made again where a signal interrupts it.
+void RemoveFile(const std::string &path, const SystemCalls &calls = RealSystemCalls());
+
 // The name a replacement of path gives its new file between the link and the rename, for a
 // process id: ".<name>.new-<pid>-" and a number.
 std::string TemporaryNamePrefix(const std::string &path, long pid);

@@ -86,35 +86,18 @@ std::optional<IniReading> ReadBeside(const QByteArray &store, const QByteArray &
     static unsigned serial = 0;
     // A new name each time: QSettings takes a file of a name it read before, of the same size and
     // modification time, as unchanged.
-    const QByteArray name =
-        QByteArray::fromStdString(TemporaryNamePrefix(store.toStdString(), ::getpid())) + "check" +
-        QByteArray::number(++serial);
-    int fd = -1;
-    do
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    const std::string name = TemporaryNamePrefix(store.toStdString(), ::getpid()) + "check" +
+                             std::to_string(++serial);
+    if (!WriteNewFile(name, std::string_view(text.constData(), size_t(text.size()))))
         return std::nullopt;
-    bool written = true;
-    for (qsizetype done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        done += written ? n : 0;
-    }
-    // On Linux a close that a signal interrupted has closed the file all the same.
-    written = (::close(fd) == 0 || errno == EINTR) && written;
     std::optional<IniReading> reading;
-    if (written) {
-        const QSettings settings(QFile::decodeName(name), QSettings::IniFormat);
+    {
+        const QSettings settings(QFile::decodeName(QByteArray::fromStdString(name)),
+                                 QSettings::IniFormat);
         if (settings.status() != QSettings::AccessError)
             reading = IniReadingOf(ValuesOf(settings));
     }
-    int removed = -1;
-    do
-        removed = ::unlink(name.constData());
-    while (removed != 0 && errno == EINTR);
+    RemoveFile(name);
     return reading;
 }
 

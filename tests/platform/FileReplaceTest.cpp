@@ -550,6 +550,46 @@ private Q_SLOTS:
         }
     }
 
+    // A new file written whole (the store's scratch file): open, write, close, in that order; a
+    // failure at any of them leaves no file, an interrupted one is made again.
+    void aNewFileIsWholeOrNotThere_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QStringList>("calls");
+        const int fail = Strike::Fail, interrupt = Strike::Interrupt;
+        QTest::newRow("open fails") << fail << 1 << QStringList{"open"};
+        QTest::newRow("write fails") << fail << 2 << QStringList{"open", "write", "close", "unlink"};
+        QTest::newRow("close fails") << fail << 3 << QStringList{"open", "write", "close", "unlink"};
+        QTest::newRow("open interrupted")
+            << interrupt << 1 << QStringList{"open", "open", "write", "close"};
+        QTest::newRow("write interrupted")
+            << interrupt << 2 << QStringList{"open", "write", "write", "close"};
+        QTest::newRow("close interrupted: closed all the same")
+            << interrupt << 3 << QStringList{"open", "write", "close"};
+    }
+
+    void aNewFileIsWholeOrNotThere()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, at);
+        QFETCH(QStringList, calls);
+        Strike::Reset(Strike::Mode(mode), at);
+        const std::string path = QFile::encodeName(file).toStdString();
+        const bool written =
+            WriteNewFile(path, std::string_view(New.constData(), size_t(New.size())), Strike::Calls);
+        const QStringList made = Strike::calls;
+        Strike::Reset();
+        QCOMPARE(made, calls);
+        QCOMPARE(written, mode == Strike::Interrupt);
+        if (written) {
+            QCOMPARE(Contents(file), New);
+            QCOMPARE(int(ModeOf(file)), 0600);
+        } else {
+            QCOMPARE(Entries(dir->path()), QStringList());
+        }
+    }
+
     void leftoversOfKilledReplacementsAreRemovedNextTime()
     {
         PutOld();
