@@ -86,8 +86,8 @@ std::optional<IniReading> ReadBeside(const QByteArray &store, const QByteArray &
     static unsigned serial = 0;
     // A new name each time: QSettings takes a file of a name it read before, of the same size and
     // modification time, as unchanged.
-    const std::string name = TemporaryNamePrefix(store.toStdString(), ::getpid()) + "check" +
-                             std::to_string(++serial);
+    const std::string name =
+        TemporaryNamePrefix(store.toStdString(), ::getpid()) + "check" + std::to_string(++serial);
     if (!WriteNewFile(name, std::string_view(text.constData(), size_t(text.size()))))
         return std::nullopt;
     std::optional<IniReading> reading;

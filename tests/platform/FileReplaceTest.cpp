@@ -559,8 +559,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("calls");
         const int fail = Strike::Fail, interrupt = Strike::Interrupt;
         QTest::newRow("open fails") << fail << 1 << QStringList{"open"};
-        QTest::newRow("write fails") << fail << 2 << QStringList{"open", "write", "close", "unlink"};
-        QTest::newRow("close fails") << fail << 3 << QStringList{"open", "write", "close", "unlink"};
+        QTest::newRow("write fails")
+            << fail << 2 << QStringList{"open", "write", "close", "unlink"};
+        QTest::newRow("close fails")
+            << fail << 3 << QStringList{"open", "write", "close", "unlink"};
         QTest::newRow("open interrupted")
             << interrupt << 1 << QStringList{"open", "open", "write", "close"};
         QTest::newRow("write interrupted")
@@ -576,8 +578,8 @@ private Q_SLOTS:
         QFETCH(QStringList, calls);
         Strike::Reset(Strike::Mode(mode), at);
         const std::string path = QFile::encodeName(file).toStdString();
-        const bool written =
-            WriteNewFile(path, std::string_view(New.constData(), size_t(New.size())), Strike::Calls);
+        const bool written = WriteNewFile(
+            path, std::string_view(New.constData(), size_t(New.size())), Strike::Calls);
         const QStringList made = Strike::calls;
         Strike::Reset();
         QCOMPARE(made, calls);
