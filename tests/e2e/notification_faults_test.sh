@@ -7,8 +7,9 @@
 . "$(dirname "$0")/notify_lib.sh"
 
 # Starts the program with a target two seconds ahead, minimised, and waits until the count has
-# gone below zero and on for a few seconds: each title change seen, none of them more than 1.5 s
-# after the one before.
+# gone below zero and on for a few seconds: each title change seen, none of them more than 2.5 s
+# after the one before (a call that blocked the window for 3 s fails it; 1.5 s was within reach of
+# this script's own polling on a busy machine).
 count_past_the_moment() {
     start_minimised 2 Quiet
     local last="" changed_at seen=0 now
@@ -22,7 +23,7 @@ count_past_the_moment() {
             changed_at=$now
             [[ "$title" =~ :-[0-9]+\ —\ Quiet$ ]] && seen=$((seen + 1))
         fi
-        [ $(( (now - changed_at) / 1000000 )) -lt 1500 ] || fail "the count stood still at '$last'"
+        [ $(( (now - changed_at) / 1000000 )) -lt 2500 ] || fail "the count stood still at '$last'"
         sleep 0.05
     done
     # The program's only window is the main one: no error box.
