@@ -23,4 +23,4 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libacl1-dev libattr1-dev
                 fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils openbox weston xwayland qt6-wayland util-linux
-               dbus-daemon dbus-bin python3-dbusmock)
+               dbus-daemon dbus-bin python3-dbusmock xclip)

@@ -10,7 +10,7 @@ void StartApplication()
     if (!Application)
         new TApplication; // owned by the process, like the windows it owns
     Application->Initialize(ProgramIcon());
-    Application->SetTitle(QStringLiteral("Tallimar"));
+    Application->SetTitle(QLatin1String(ProgramTitle));
 }
 
 void StartProgram()

@@ -5,6 +5,9 @@
 inline constexpr const char *DesktopFileId = "org.example.tallimar";
 inline constexpr const char *ProgramIconName = "tallimar";
 
+// The application title at start, and whenever no target is set.
+inline constexpr const char *ProgramTitle = "Tallimar";
+
 // The application object set up with the program's icon and titled "Tallimar". Makes the
 // application object when there is none yet.
 void StartApplication();

@@ -95,6 +95,8 @@ void TForm1::Timer1Timer()
             Edit2->SetText(QStringLiteral("?"));
             Edit3->SetText(QStringLiteral("to"));
             Edit4->SetText(QStringLiteral("Set"));
+            // A cleared target leaves no count behind on the taskbar, where it would stand still.
+            Application->SetTitle(QLatin1String(ProgramTitle));
             return;
         }
         const auto figures = SplitCountdown(TargetDate, now);

@@ -44,6 +44,7 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
 
     // The focus is on "OK" at the first showing; later showings return to where it was left.
     btnCloseCFG->setFocus();
+    KeepOnOneLine(Edit1);
 }
 
 TForm2::~TForm2() = default;
@@ -67,8 +68,15 @@ void TForm2::FormActivate()
 {
     Application->Guard([this] {
         const TDateTime target = Form1->TargetDate;
-        if (target == 0)
+        // With no target, the title box keeps what was left in it; at the first showing that is
+        // the stored title, not the form's own "Tallimar", so that "OK" does not replace it.
+        const bool first = !shownBefore_;
+        shownBefore_ = true;
+        if (target == 0) {
+            if (first)
+                Edit1->setText(Form1->Caption());
             return;
+        }
         Edit1->setText(Form1->Caption());
         CivilDate date{};
         if (DatePart(target, date)) {
@@ -90,16 +98,18 @@ void TForm2::btnCloseCFGClick()
         const double fraction = TimeFraction(spHour->Value(), spMin->Value(), spSec->Value());
         // A date that is no date, or a time without a date, would be a moment on 30 December
         // 1899: the dialog says so and stays open. A blank date at 0:00:00 clears the target.
-        const bool blank = DateEdit1->IsBlank();
+        const BoxDateKind kind = DateEdit1->Kind();
+        const bool blank = kind == BoxDateKind::Blank;
         if ((!blank && day == 0) || (blank && fraction != 0)) {
             Beep();
             KeepOpen();
             DateEdit1->setFocus(Qt::OtherFocusReason);
             DateEdit1->selectAll();
-            DateEdit1->MarkInvalid(blank
-                                       ? QStringLiteral("Enter a date, or set the time to 0:00:00 "
-                                                        "to clear the target.")
-                                       : QStringLiteral("This date does not exist."));
+            DateEdit1->MarkInvalid(
+                blank ? QStringLiteral("Enter a date, or set the time to 0:00:00 "
+                                       "to clear the target.")
+                : kind == BoxDateKind::Partial ? QStringLiteral("This date is not complete.")
+                                               : QStringLiteral("This date does not exist."));
             return;
         }
         const TDateTime target = day + fraction;

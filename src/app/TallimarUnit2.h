@@ -49,6 +49,7 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<Ui::TForm2> ui_;
+    bool shownBefore_ = false;
 };
 
 extern TForm2 *Form2;

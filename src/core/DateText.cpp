@@ -132,14 +132,15 @@ std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDat
 }
 
 std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view shortDateFormat,
-                                  std::string_view text, std::size_t cursor)
+                                  std::string_view text, std::size_t cursor, bool closingSeparator)
 {
     const auto parts = Parts(format);
     std::size_t start = 0;
-    for (std::size_t field = 0; field < 2; ++field) {
+    for (std::size_t field = 0; field < (closingSeparator ? 3 : 2); ++field) {
         const std::size_t width = Width(parts[field]);
         if (cursor > start && cursor <= start + width) {
-            if (text.size() < start + width + 1)
+            const std::size_t next = field < 2 ? start + width + 1 : start + width;
+            if (text.size() < next)
                 return std::nullopt;
             std::string digits;
             for (std::size_t i = start; i < cursor; ++i)
@@ -151,7 +152,7 @@ std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view 
                 parts[field] == 'y' ? ' ' : FillOf(format, shortDateFormat, parts[field]);
             std::string out(text);
             out.replace(start, width, std::string(width - digits.size(), fill) + digits);
-            return BoxTyping{out, start + width + 1};
+            return BoxTyping{out, next};
         }
         start += width + 1;
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 
 #include <memory>
@@ -53,3 +54,7 @@ inline std::unique_ptr<QKeyEvent> AsAsciiDigit(const QKeyEvent *event)
                                        QString(QChar(u'0' + digit)), event->isAutoRepeat(),
                                        event->count());
 }
+
+// A box of one line: line breaks typed or pasted into it become blanks (a CR LF one blank), so
+// that what is kept and shown elsewhere is what the box shows.
+void KeepOnOneLine(QLineEdit *box);

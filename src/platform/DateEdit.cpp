@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QToolButton>
 #include <QToolTip>
@@ -24,6 +28,30 @@ CivilDate Today()
     CivilDate today{};
     DatePart(Now(), today);
     return today;
+}
+
+// A date written out as the locale's long form writes it, with or without the weekday, with the
+// month's name or its short name ("Tuesday, December 24, 2030", "Dec 24, 2030", "24. Dezember
+// 2030"); also in English, as web pages often are. An invalid date when no form reads it.
+QDate ReadWrittenDate(const QString &text)
+{
+    static const QRegularExpression weekday(
+        QStringLiteral("d{3,4}[\\s,\u060c]*|[\\s,\u060c]*d{3,4}"));
+    for (const QLocale &locale : {QLocale(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        const QString longForm = locale.dateFormat(QLocale::LongFormat);
+        QString bare = longForm;
+        bare.remove(weekday);
+        for (const QString &form : {longForm, bare}) {
+            for (const QString &months :
+                 {form, QString(form).replace(QLatin1String("MMMM"), QLatin1String("MMM"))}) {
+                const QDate date = locale.toDate(text, months);
+                if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
+                    return date;
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -166,14 +194,53 @@ bool TDateEdit::IsBlank() const
 void TDateEdit::ShowDate(const QDate &date)
 {
     // In the digits 0 to 9, which the box's fields take and read back, whatever digits the locale
-    // itself writes dates in (Arabic, Bengali, Burmese, ...).
+    // itself writes dates in (Arabic, Bengali, Burmese, ...). What the dialog fills in is where
+    // editing starts: nothing to undo before it.
     setText(QString::fromStdString(
         FittedBoxText(format_, shortDateFormat_, {date.year(), date.month(), date.day()})));
+    undo_.clear();
+    redo_.clear();
 }
 
 void TDateEdit::SetDate(const QDate &date)
 {
-    setText(QString::fromStdString(BoxText(format_, {date.year(), date.month(), date.day()})));
+    const std::string text = BoxText(format_, {date.year(), date.month(), date.day()});
+    Put(text, text.size());
+}
+
+BoxDateKind TDateEdit::Kind() const
+{
+    return KindOfBoxDate(format_, displayText().toStdString(), Today().year);
+}
+
+bool TDateEdit::PasteText(const QString &pasted)
+{
+    // Marks of writing direction and other invisible characters copied with the text go; blanks of
+    // every kind are blanks, digits of every script the digits 0 to 9.
+    QString visible, plain;
+    for (const QChar c : pasted) {
+        if (c.category() == QChar::Other_Format)
+            continue;
+        visible += c;
+        if (c.unicode() >= 0x80 && c.isDigit())
+            plain += QChar(u'0' + c.digitValue());
+        else if (c.unicode() >= 0x80 && c.isSpace())
+            plain += QLatin1Char(' ');
+        else
+            plain += c;
+    }
+    const std::optional<CivilDate> date =
+        ReadPastedDate(format_, plain.toStdString(), Today().year);
+    const QDate written =
+        date ? QDate(date->year, date->month, date->day) : ReadWrittenDate(visible.trimmed());
+    if (!written.isValid()) {
+        Beep();
+        return false;
+    }
+    const std::string text =
+        FittedBoxText(format_, shortDateFormat_, {written.year(), written.month(), written.day()});
+    Put(text, text.size());
+    return true;
 }
 
 void TDateEdit::DropDown()
@@ -203,83 +270,252 @@ void TDateEdit::DropDown()
     popup_->setFocus();
 }
 
+void TDateEdit::Put(const std::string &text, std::size_t cursor)
+{
+    Put(QString::fromStdString(text), int(cursor));
+}
+
+void TDateEdit::Put(const QString &text, int cursor)
+{
+    if (text != displayText()) {
+        undo_.append({displayText(), cursorPosition()});
+        redo_.clear();
+        setText(text);
+    }
+    setCursorPosition(cursor);
+}
+
+void TDateEdit::Undo()
+{
+    if (undo_.isEmpty())
+        return;
+    redo_.append({displayText(), cursorPosition()});
+    const Snapshot back = undo_.takeLast();
+    setText(back.text);
+    setCursorPosition(back.cursor);
+}
+
+void TDateEdit::Redo()
+{
+    if (redo_.isEmpty())
+        return;
+    undo_.append({displayText(), cursorPosition()});
+    const Snapshot again = redo_.takeLast();
+    setText(again.text);
+    setCursorPosition(again.cursor);
+}
+
+void TDateEdit::Paste(int clipboardMode)
+{
+    flowing_ = filled_ = false;
+    PasteText(QGuiApplication::clipboard()->text(QClipboard::Mode(clipboardMode)));
+}
+
+void TDateEdit::Cut()
+{
+    if (!hasSelectedText())
+        return;
+    copy();
+    EraseSelectionOr(true);
+}
+
+void TDateEdit::EraseSelectionOr(bool backward)
+{
+    flowing_ = filled_ = false;
+    const std::size_t from = std::size_t(hasSelectedText() ? selectionStart() : cursorPosition());
+    const std::size_t to = hasSelectedText() ? from + std::size_t(selectionLength()) : from;
+    const BoxEdit erased = Erase(format_, displayText().toStdString(), from, to, backward);
+    Put(erased.text, erased.cursor);
+}
+
+void TDateEdit::Type(const QString &typed)
+{
+    for (const QChar c : typed) {
+        const bool flowing = flowing_, filled = filled_;
+        flowing_ = filled_ = false;
+        const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+        const QString shown = displayText();
+        // The blank after a separator, in formats that write one ("2030. 12. 24."), is passed over.
+        if (c == QLatin1Char(' ') && at > 0 && at <= shown.size() &&
+            (flowing || shown.at(at - 1) == QLatin1Char(format_.separator))) {
+            flowing_ = flowing;
+            filled_ = filled;
+            continue;
+        }
+        if (IsDateSeparator(format_, c.unicode())) {
+            // Right after a field filled up, typing went on in the next one already; past the last
+            // field, the separator that closes a format such as "yy. M. d." is taken as written.
+            if (filled || (endsWithSeparator_ && at >= shown.size() && !hasSelectedText())) {
+                flowing_ = filled;
+                continue;
+            }
+            const std::optional<BoxTyping> ended =
+                EndField(format_, shortDateFormat_, shown.toStdString(), std::size_t(at),
+                         endsWithSeparator_);
+            if (!ended) {
+                Beep();
+                continue;
+            }
+            Put(ended->text, ended->cursor);
+            flowing_ = true;
+            continue;
+        }
+        // Digits of every script are the digits 0 to 9; anything else, or a digit with no place
+        // after the cursor, is refused.
+        const std::optional<BoxEdit> edit =
+            c.isDigit() ? TypeDigit(format_, shown.toStdString(), std::size_t(at),
+                                    std::size_t(hasSelectedText() ? selectionEnd() : at),
+                                    char('0' + c.digitValue()), flowing)
+                        : std::nullopt;
+        if (!edit) {
+            Beep();
+            continue;
+        }
+        Put(edit->text, edit->cursor);
+        flowing_ = filled_ = edit->flowing;
+    }
+}
+
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    const bool typedIntoField = enteredField_;
-    enteredField_ = false;
-    if (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Down && (modifiers & Qt::AltModifier)) {
         DropDown();
         return;
     }
     if (key == Qt::Key_Escape) {
-        setText(textOnFocus_);
+        Put(textOnFocus_, int(textOnFocus_.size()));
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return;
-
+    if (event->matches(QKeySequence::Paste)) {
+        Paste(QClipboard::Clipboard);
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        Cut();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        Redo();
+        return;
+    }
+    if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && !(modifiers & Qt::ControlModifier)) {
+        EraseSelectionOr(key == Qt::Key_Backspace);
+        return;
+    }
     const QString typed = event->text();
-    const bool plain =
-        typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-    const QString shown = displayText();
-    // The blank after a separator, in formats that write one ("2030. 12. 24."), is passed over.
-    if (plain && typed.at(0) == QLatin1Char(' ') && at > 0 && at <= shown.size() &&
-        (typedIntoField || shown.at(at - 1) == QLatin1Char(format_.separator))) {
-        event->accept();
-        enteredField_ = typedIntoField;
+    if (!typed.isEmpty() && typed.at(0).isPrint() &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        Type(typed);
         return;
     }
-    if (plain && IsDateSeparator(format_, typed.at(0).unicode())) {
-        event->accept();
-        // Right after a field filled up, typing went on in the next one already; past the last
-        // field, the separator that closes a format such as "yy. M. d." is taken as written.
-        if (typedIntoField || (endsWithSeparator_ && at >= shown.size() && !hasSelectedText()))
-            return;
-        const std::optional<BoxTyping> ended =
-            EndField(format_, shortDateFormat_, shown.toStdString(), std::size_t(at));
-        if (!ended) {
-            Beep();
-            return;
-        }
-        setText(QString::fromStdString(ended->text));
-        setCursorPosition(int(ended->cursor));
-        return;
+    // Moving about, selecting, copying, and the line edit's other editing keys (undoable too).
+    flowing_ = filled_ = false;
+    const Snapshot before{displayText(), cursorPosition()};
+    QLineEdit::keyPressEvent(event);
+    if (displayText() != before.text) {
+        undo_.append(before);
+        redo_.clear();
     }
+}
 
-    // Digits of every script are taken as the digits 0 to 9.
-    const std::unique_ptr<QKeyEvent> ascii = AsAsciiDigit(event);
-    QKeyEvent *digitKey = ascii ? ascii.get() : event;
-    if (RefuseTyped(digitKey,
-                    [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
-        return;
-    // A digit past the last field would be dropped without a word: it is refused.
-    if (!digitKey->text().isEmpty() && !hasSelectedText() && at >= shown.size()) {
+void TDateEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // What an input method commits is typed, character by character (full-width digits too).
+    if (!event->commitString().isEmpty()) {
+        Type(event->commitString());
         event->accept();
-        Beep();
         return;
     }
-    const int before = cursorPosition();
-    QLineEdit::keyPressEvent(digitKey);
-    event->setAccepted(digitKey->isAccepted());
-    // A digit that filled its field moves on past the separator.
-    enteredField_ = !digitKey->text().isEmpty() && cursorPosition() > before + 1;
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TDateEdit::mousePressEvent(QMouseEvent *event)
 {
-    enteredField_ = false;
+    flowing_ = filled_ = false;
     QLineEdit::mousePressEvent(event);
+    // A click where nothing can be typed (past the digits of a field, in a blank box) puts the
+    // cursor where typing can start.
+    // Where the click landed, not where the masked line edit moved the cursor on to (past a
+    // separator, into the next field).
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) &&
+        !hasSelectedText()) {
+        const int landed = cursorPositionAt(event->position().toPoint());
+        setCursorPosition(
+            int(ClickPlace(format_, displayText().toStdString(), std::size_t(landed))));
+    }
+}
+
+void TDateEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the primary selection, read as a whole date as any paste is.
+    if (event->button() == Qt::MiddleButton && rect().contains(event->position().toPoint()) &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TDateEdit::dropEvent(QDropEvent *event)
+{
+    if (event->mimeData()->hasText()) {
+        PasteText(event->mimeData()->text());
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The line edit's own menu, in Qt's words, with every editing action the box's own.
+    QMenu menu(this);
+    const auto add = [&](const char *text, QKeySequence::StandardKey keys, bool enabled,
+                         auto &&slot) {
+        QString caption = QCoreApplication::translate("QLineEdit", text);
+        const QString shortcut = QKeySequence(keys).toString(QKeySequence::NativeText);
+        if (!shortcut.isEmpty())
+            caption += QLatin1Char('\t') + shortcut;
+        QAction *action = menu.addAction(caption);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    const bool selected = hasSelectedText();
+    add("&Undo", QKeySequence::Undo, !undo_.isEmpty(), [this] { Undo(); });
+    add("&Redo", QKeySequence::Redo, !redo_.isEmpty(), [this] { Redo(); });
+    menu.addSeparator();
+    add("Cu&t", QKeySequence::Cut, selected, [this] { Cut(); });
+    add("&Copy", QKeySequence::Copy, selected, [this] { copy(); });
+    add("&Paste", QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { Paste(QClipboard::Clipboard); });
+    add("Delete", QKeySequence::UnknownKey, selected, [this] { EraseSelectionOr(false); });
+    menu.addSeparator();
+    add("Select All", QKeySequence::SelectAll, !IsBlank(), [this] { selectAll(); });
+    menu.exec(event->globalPos());
 }
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
-    enteredField_ = false;
+    flowing_ = filled_ = false;
     // Coming back from the calendar is not a new visit: Esc still undoes the earlier typing.
     if (event->reason() != Qt::PopupFocusReason)
         textOnFocus_ = displayText();
     QLineEdit::focusInEvent(event);
+    // Tabbing in selects the whole date, so that what is typed replaces it; a masked line edit
+    // would only move to its first blank.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        selectAll();
 }
 
 void TDateEdit::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DateText.h"
+#include "core/DateBoxEdit.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -43,7 +43,7 @@ private:
 // format, the year always with four digits, blank positions shown as blanks. Digits of every script
 // can be typed and show as 0 to 9; a date separator ends a field early ("14/3/2027"); a blank after
 // a separator is passed over ("2030. 12. 24."); anything else, and a digit past the last field, is
-// refused with a beep.
+// refused with a beep. The editing keys work as in any box; a paste is read as a whole date.
 // Its Date is the day serial of a valid date in the box, or 0. A button at its right end, or
 // Alt+Down, drops a month calendar.
 class TDateEdit : public QLineEdit
@@ -64,6 +64,10 @@ public:
     void ShowDate(const QDate &date);
     // Puts a date in with leading zeros, as the calendar does.
     void SetDate(const QDate &date);
+    // Puts in the date a pasted text stands for, fitted; refuses (beeps) a text that is no date.
+    bool PasteText(const QString &pasted);
+    // What the box holds, for saying why it cannot be used.
+    BoxDateKind Kind() const;
 
     // Says why the box's date cannot be used: its tooltip and accessible description, shown at the
     // box at once; both go at the next change of its text.
@@ -76,17 +80,39 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    struct Snapshot
+    {
+        QString text;
+        int cursor;
+    };
+
     void PlaceButton();
+    // Typed characters, one at a time, as keys of their own.
+    void Type(const QString &typed);
+    void Paste(int clipboardMode);
+    void Cut();
+    void EraseSelectionOr(bool backward);
+    // Puts an edit in, undoably.
+    void Put(const std::string &text, std::size_t cursor);
+    void Put(const QString &text, int cursor);
+    void Undo();
+    void Redo();
 
     std::string shortDateFormat_; // the user's, when the box was made
     DateBoxFormat format_;
     QString textOnFocus_;
-    bool enteredField_ = false; // the last key filled a field and moved into the next
-    bool endsWithSeparator_;    // the short date format ends with one ("yy. M. d.")
+    bool flowing_ = false;   // typing goes on into the field the cursor is at the start of
+    bool filled_ = false;    // ... because the field before was typed full: a separator is spare
+    bool endsWithSeparator_; // the short date format ends with one ("yy. M. d.")
+    QList<Snapshot> undo_, redo_;
     QToolButton *button_;
     TPopupCalendar *popup_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 namespace {
@@ -51,6 +52,11 @@ QString MomentText(TDateTime moment)
     CivilDate date{};
     if (!DatePart(moment, date))
         return timeText;
-    return locale.toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat) +
-           QLatin1Char(' ') + timeText;
+    // The short date format with a four-digit year, as the date box shows it: "12/15/26" could be
+    // another century.
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    const QString dateFormat =
+        locale.dateFormat(QLocale::ShortFormat).replace(twoDigitYear, QStringLiteral("yyyy"));
+    return locale.toString(QDate(date.year, date.month, date.day), dateFormat) + QLatin1Char(' ') +
+           timeText;
 }

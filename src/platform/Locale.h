@@ -9,6 +9,6 @@
 char DecimalSeparator();
 void RefreshLocale();
 
-// A moment as the user's locale writes it: the date in the short date format, then the time of
-// day with its seconds (the long time format without its time zone).
+// A moment as the user's locale writes it: the date in the short date format with a four-digit
+// year, then the time of day with its seconds (the long time format without its time zone).
 QString MomentText(TDateTime moment);

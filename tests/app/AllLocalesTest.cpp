@@ -105,6 +105,11 @@ private Q_SLOTS:
             QCOMPARE(Stored(), InLocale(locale, QLatin1String(row.text)));
         }
 
+        // The moment's notification gives the year with its century.
+        const QString moment = MomentText(DateToSerial({2030, 12, 24}) + 0.5);
+        QVERIFY2(moment.contains(locale.toString(QDate(2030, 12, 24), QStringLiteral("yyyy"))),
+                 qPrintable(moment));
+
         // A date typed with 0 to 9 is the date typed.
         const DateBoxFormat &format = dialog.DateEdit1->Format();
         QString typed;
@@ -144,6 +149,27 @@ private Q_SLOTS:
             QVERIFY2(dialog.DateEdit1->Date() ==
                          QDate(2030, 1, 4).toJulianDay() - QDate(1899, 12, 30).toJulianDay(),
                      qPrintable(people + " shows " + dialog.DateEdit1->displayText()));
+        }
+
+        // Typed over the date the dialog filled in, with a two-digit year, after Tab (all of it
+        // selected) and from the box's start: the year typed (the old year's digits stayed: 3130).
+        const QString overTyped = format.order == DateBoxFormat::DayMonthYear   ? "4/1/30"
+                                  : format.order == DateBoxFormat::MonthDayYear ? "1/4/30"
+                                                                                : "30/1/4";
+        for (const bool tab : {true, false}) {
+            Form1->TargetDate = unchanged[2].target;
+            Run([&] { dialog.FormActivate(); });
+            QCOMPARE(dialog.DateEdit1->Date(), DateToSerial({2031, 1, 2}));
+            if (tab) {
+                QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(dialog.DateEdit1, &in);
+            } else {
+                dialog.DateEdit1->setCursorPosition(0);
+            }
+            QTest::keyClicks(dialog.DateEdit1, overTyped);
+            QVERIFY2(dialog.DateEdit1->Date() == DateToSerial({2030, 1, 4}),
+                     qPrintable(overTyped + (tab ? " after Tab shows " : " shows ") +
+                                dialog.DateEdit1->displayText()));
         }
 
         // The calendar opens on the box's date and gives it back the same.

@@ -295,6 +295,61 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Not applied"));
     }
 
+    // With no target set, the first showing holds the stored title (it held the form's own
+    // "Tallimar", and "OK" with a new date stored that over the person's title).
+    void aStoredTitleIsNeverReplacedByTheDefault()
+    {
+        ResetTarget(0, QStringLiteral("My Birthday"));
+        QString first;
+        RunDialog([&] {
+            first = Form2->Edit1->text();
+            Form2->DateEdit1->setText(box.target);
+            QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
+        });
+        QCOMPARE(first, QStringLiteral("My Birthday"));
+        QCOMPARE(Stored("title"), QStringLiteral("My Birthday"));
+        QCOMPARE(Form1->Caption(), QStringLiteral("My Birthday"));
+    }
+
+    // A title is one line: line breaks pasted into the box become blanks, in the box, the caption
+    // and the file alike (the file and the title bar got a line break the box did not show).
+    void aTitleIsOneLine_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("LF") << "Line1\nLine2"
+                            << "Line1 Line2";
+        QTest::newRow("CR LF is one break") << "Line1\r\nLine2"
+                                            << "Line1 Line2";
+        QTest::newRow("CR") << "Line1\rLine2"
+                            << "Line1 Line2";
+        QTest::newRow("Unicode line separator")
+            << QString::fromUtf8("Line1\u2028Line2") << "Line1 Line2";
+        QTest::newRow("a break at the end") << "Party\n"
+                                            << "Party ";
+        QTest::newRow("a tab is kept") << "Party\ttime"
+                                       << "Party\ttime";
+    }
+
+    void aTitleIsOneLine()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        ResetTarget(DateToSerial({2031, 1, 2}) + 0.5, QStringLiteral("Before"));
+        QString shown;
+        RunDialog([&] {
+            QApplication::clipboard()->setText(pasted);
+            Form2->Edit1->setFocus();
+            Form2->Edit1->selectAll();
+            QTest::keyClick(Form2->Edit1, Qt::Key_V, Qt::ControlModifier);
+            shown = Form2->Edit1->text();
+            QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
+        });
+        QCOMPARE(shown, kept);
+        QCOMPARE(Form1->Caption(), kept);
+        QCOMPARE(Stored("title"), kept);
+    }
+
     void anEmptyTitleIsStoredAndBecomesAnEmptyCaption()
     {
         ResetTarget(0, QStringLiteral("Before"));
@@ -387,7 +442,8 @@ private Q_SLOTS:
         QTest::newRow("31 April (was 30 Dec 1899 12:00)") << "april31" << 12 << 0 << invalid;
         QTest::newRow("month 13, at midnight (was 30 Dec 1899)") << "month13" << 0 << 0 << invalid;
         QTest::newRow("29 February of a common year") << "feb29of2025" << 12 << 0 << invalid;
-        QTest::newRow("partly typed") << "partial" << 9 << 0 << invalid;
+        QTest::newRow("partly typed (was: does not exist)")
+            << "partial" << 9 << 0 << QStringLiteral("This date is not complete.");
         QTest::newRow("blank with a time (was 30 Dec 1899 09:00)") << "blank" << 9 << 0 << noDate;
         QTest::newRow("blank with one second") << "blank" << 0 << 1 << noDate;
     }

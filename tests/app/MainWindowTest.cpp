@@ -208,11 +208,12 @@ private Q_SLOTS:
         clock.AdvanceSeconds(0.5);
         QTRY_COMPARE_WITH_TIMEOUT(Application->Title(), QStringLiteral("0 Days 0:0:10"), 500);
 
+        // A cleared target shows what a start without one shows (the last count stood still).
         Form1->TargetDate = -0.0;
-        const QString last = Application->Title();
         Form1->Timer1Timer();
         QCOMPARE(Row(), (QStringList{"Press", "?", "to", "Set"}));
-        QCOMPARE(Application->Title(), last);
+        QCOMPARE(Application->Title(), QStringLiteral("Tallimar"));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Tallimar"));
     }
 
     void everyControlHasANameAScreenReaderSpeaks()

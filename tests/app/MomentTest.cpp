@@ -84,6 +84,33 @@ private Q_SLOTS:
         QFile::remove(config.filePath(QStringLiteral("Tallimar.conf")));
     }
 
+    // The moment's date as the locale writes it, with a four-digit year in every locale (a
+    // two-digit one could be another century).
+    void theMomentsDateHasItsCentury_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("en_US (was 12/15/26)") << "en_US"
+                                              << "12/15/2026 ";
+        QTest::newRow("de_DE (was 15.12.26)") << "de_DE"
+                                              << "15.12.2026 ";
+        QTest::newRow("ko_KR (was 26. 12. 15.)") << "ko_KR"
+                                                 << "2026. 12. 15. ";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "2026/12/15 ";
+        QTest::newRow("ar_EG in its digits")
+            << "ar_EG" << QString::fromUtf8("١٥‏/١٢‏/٢٠٢٦ ");
+    }
+
+    void theMomentsDateHasItsCentury()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        QLocale::setDefault(QLocale(locale));
+        const QString text = MomentText(Present);
+        QVERIFY2(text.startsWith(date), qPrintable(text));
+    }
+
     void theMomentIsAnnouncedOnceWithTheTitleAndTheMoment_data()
     {
         QTest::addColumn<QString>("caption");
@@ -112,7 +139,8 @@ private Q_SLOTS:
         QCOMPARE(notice.icon, QStringLiteral("tallimar"));
         QCOMPARE(notice.desktopEntry, QStringLiteral("org.example.tallimar"));
         QCOMPARE(notice.summary, summary);
-        QCOMPARE(notice.body, QStringLiteral("The countdown to 12/15/26 10:00:02 AM has ended."));
+        // A four-digit year, as the date box shows it (was 12/15/26).
+        QCOMPARE(notice.body, QStringLiteral("The countdown to 12/15/2026 10:00:02 AM has ended."));
         // The count goes on below zero, and nothing more is sent.
         for (double at : {2.5, 3.0, 60.0, 86404.0})
             TickAt(at);
@@ -178,7 +206,7 @@ private Q_SLOTS:
         TickAt(5.01);
         QCOMPARE(notifier.notices.size(), 2);
         QCOMPARE(notifier.notices.constLast().body,
-                 QStringLiteral("The countdown to 12/15/26 10:00:05 AM has ended."));
+                 QStringLiteral("The countdown to 12/15/2026 10:00:05 AM has ended."));
 
         // Set at 10:00:05.6 for 10:00:06: the next tick (10:00:06.01) is already past it.
         clock.Set(Present + Seconds(5.6));

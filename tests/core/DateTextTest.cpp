@@ -78,6 +78,16 @@ TEST(DateBoxTyping, ASeparatorEndsTheField)
             << c.name;
 }
 
+// In a format that closes with a separator ("yy. M. d."), one typed after a one-digit day ends the
+// day as the others end theirs (it was refused with a beep).
+TEST(DateBoxTyping, AClosingSeparatorEndsTheLastField)
+{
+    const F ko = DateBoxFormatFrom("yy. M. d.");
+    EXPECT_EQ(EndField(ko, "yy. M. d.", "2031. 1.5 ", 9, true), (BoxTyping{"2031. 1. 5", 10}));
+    EXPECT_EQ(EndField(ko, "yy. M. d.", "2031. 1.  ", 8, true), std::nullopt);
+    EXPECT_EQ(EndField(ko, "yy. M. d.", "2031. 1.5 ", 9), std::nullopt);
+}
+
 TEST(DateBoxTyping, SeparatorsTakenBesidesTheBoxsOwn)
 {
     const F de = DateBoxFormatFrom("dd.MM.yy");

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -156,6 +157,197 @@ private Q_SLOTS:
         QCOMPARE(box.displayText(), shown);
         QCOMPARE(box.Date(), date);
         QCOMPARE(Beeps() - before, beeps);
+    }
+
+    // A person edits what is already there: tabs in and types over it, types over it from its
+    // start, corrects a digit, erases at the end, clicks into a blank box, pastes. Each row starts
+    // from a date the dialog filled in (or a blank box) and takes the steps in order.
+    void editingWhatIsThere_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDate>("filled"); // invalid: a blank box
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("date");
+        QTest::addColumn<int>("beeps");
+        const QDate stored(2030, 12, 24);
+        const int jan5 = Serial(2031, 1, 5), christmasEve = Serial(2030, 12, 24);
+        const auto row = [](const char *name) { return &QTest::newRow(name); };
+        *row("en_US tab, 1/5/31 (was 1/5/3130)")
+            << "en_US" << stored << QStringList{"tab", "type:1/5/31"} << " 1/ 5/31  " << jan5 << 0;
+        *row("en_GB tab, 5/1/31 (was 05/01/3130)")
+            << "en_GB" << stored << QStringList{"tab", "type:5/1/31"} << "05/01/31  " << jan5 << 0;
+        *row("de_DE tab, 5.1.31 (was 05.01.3130)")
+            << "de_DE" << stored << QStringList{"tab", "type:5.1.31"} << "05.01.31  " << jan5 << 0;
+        *row("ja_JP tab, 2031/1/5 (was 2031/01/54, refused)")
+            << "ja_JP" << stored << QStringList{"tab", "type:2031/1/5"} << "2031/01/5 " << jan5
+            << 0;
+        *row("ko_KR tab, 2031. 1. 5. (the closing full stop beeped)")
+            << "ko_KR" << stored << QStringList{"tab", "type:2031. 1. 5."} << "2031. 1. 5" << jan5
+            << 0;
+        *row("en_US from the start without tab, 1/5/31")
+            << "en_US" << stored << QStringList{"key:Home", "type:1/5/31"} << " 1/ 5/31  " << jan5
+            << 0;
+        *row("one digit of the year corrected")
+            << "en_US" << stored << QStringList{"cursor:8", "type:4"} << "12/24/2040"
+            << Serial(2040, 12, 24) << 0;
+        *row("backspace twice at the end, then 31 (nothing was erased, beeps)")
+            << "en_US" << QDate()
+            << QStringList{"type:12/24/2030", "key:Backspace", "key:Backspace", "type:31"}
+            << "12/24/2031" << Serial(2031, 12, 24) << 0;
+        *row("delete at the end does nothing, quietly")
+            << "en_US" << stored << QStringList{"key:End", "key:Del"} << "12/24/2030"
+            << christmasEve << 0;
+        *row("ctrl+a at the end, then typed over (selected nothing, beeped)")
+            << "en_US" << stored << QStringList{"key:End", "key:Ctrl+A", "type:1/5/31"}
+            << " 1/ 5/31  " << jan5 << 0;
+        *row("ctrl+a, ctrl+v at the end of a blank box (did nothing)")
+            << "en_US" << QDate()
+            << QStringList{"key:End", "clip:12/24/2030", "key:Ctrl+A", "key:Ctrl+V"} << "12/24/2030"
+            << christmasEve << 0;
+        *row("a click in the blank box's empty right part, then typed (every digit beeped)")
+            << "en_GB" << QDate() << QStringList{"click:right", "type:24/12/2030"} << "24/12/2030"
+            << christmasEve << 0;
+        *row("a click there, ctrl+a, then typed")
+            << "en_GB" << QDate() << QStringList{"click:right", "key:Ctrl+A", "type:24/12/2030"}
+            << "24/12/2030" << christmasEve << 0;
+        *row("a click past the last digit of a field")
+            << "en_GB" << QDate() << QStringList{"type:24/1", "click:5", "type:2/2030"}
+            << "24/12/2030" << christmasEve << 0;
+        *row("undo after typing over, redo")
+            << "en_US" << stored << QStringList{"tab", "type:1", "key:Ctrl+Z"} << "12/24/2030"
+            << christmasEve << 0;
+        *row("redo") << "en_US" << stored
+                     << QStringList{"tab", "type:1", "key:Ctrl+Z", "key:Ctrl+Shift+Z"}
+                     << "1 /  /    " << 0 << 0;
+        *row("cut all") << "en_US" << stored << QStringList{"tab", "key:Ctrl+X"} << "  /  /    "
+                        << 0 << 0;
+        *row("a digit with no place still beeps")
+            << "en_US" << stored << QStringList{"key:End", "type:1"} << "12/24/2030" << christmasEve
+            << 1;
+        // Pasted: read as one whole date, shown fitted, or refused with the box as it was.
+        const auto paste = [&](const char *name, const char *locale, const QString &text,
+                               const QString &shown, int date) {
+            *row(name) << locale << QDate() << QStringList{"clip:" + text, "key:Ctrl+V"} << shown
+                       << date << (date == 0 ? 1 : 0);
+        };
+        paste("blanks around (was 1/2 /2420)", "en_US", " 12/24/2030 ", "12/24/2030", christmasEve);
+        paste("line breaks around", "en_US", "\n12/24/2030\r\n", "12/24/2030", christmasEve);
+        paste("no-break spaces and direction marks around", "en_US",
+              QString::fromUtf8("\u00a0\u200e12/24/2030\u200e\u00a0"), "12/24/2030", christmasEve);
+        paste("ISO 8601", "en_US", "2030-12-24", "12/24/2030", christmasEve);
+        paste("a two-digit year, shown with four", "en_US", "12/24/30", "12/24/2030", christmasEve);
+        paste("medium form (was 4 Feb 2030)", "en_US", "Dec 24, 2030", "12/24/2030", christmasEve);
+        paste("long form with the weekday", "en_US", "Tuesday, December 24, 2030", "12/24/2030",
+              christmasEve);
+        paste("de_DE with a blank before (was the year 1220)", "de_DE", " 24.12.2030", "24.12.2030",
+              christmasEve);
+        paste("de_DE long form", "de_DE", "24. Dezember 2030", "24.12.2030", christmasEve);
+        paste("de_DE medium form", "de_DE", "24. Dez. 2030", "24.12.2030", christmasEve);
+        paste("English in de_DE", "de_DE", "December 24, 2030", "24.12.2030", christmasEve);
+        paste("Persian digits", "en_US", QString::fromUtf8("۱۲/۲۴/۲۰۳۰"), "12/24/2030",
+              christmasEve);
+        paste("garbage refused", "en_US", "hello", "  /  /    ", 0);
+        paste("not finished refused", "en_US", "12/24", "  /  /    ", 0);
+        paste("a day that does not exist refused", "en_US", "02/30/2030", "  /  /    ", 0);
+        paste("day first in a month-first box refused", "en_US", "24/12/2030", "  /  /    ", 0);
+        paste("two lines refused", "en_US", "12/24/2030\n12/25/2030", "  /  /    ", 0);
+        *row("a refused paste keeps what the box had")
+            << "en_US" << stored << QStringList{"clip:hello", "key:Ctrl+V"} << "12/24/2030"
+            << christmasEve << 1;
+        *row("the context menu's paste")
+            << "en_US" << QDate() << QStringList{"clip: 12/24/2030 ", "menu:&Paste"} << "12/24/2030"
+            << christmasEve << 0;
+        *row("the context menu's undo")
+            << "en_US" << stored << QStringList{"tab", "type:1", "menu:&Undo"} << "12/24/2030"
+            << christmasEve << 0;
+    }
+
+    void editingWhatIsThere()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QDate, filled);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(int, date);
+        QFETCH(int, beeps);
+        QLocale::setDefault(QLocale(locale));
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        auto *box = new TDateEdit(&window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        if (filled.isValid())
+            box->ShowDate(filled);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        const int beepsBefore = Beeps();
+        for (const QString &step : steps) {
+            const QString arg = step.section(QLatin1Char(':'), 1);
+            if (step == "tab") {
+                QTest::keyClick(before, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), box);
+                continue;
+            }
+            if (QApplication::focusWidget() != box)
+                box->setFocus(Qt::OtherFocusReason);
+            if (step.startsWith("type:")) {
+                Type(box, arg);
+            } else if (step.startsWith("key:")) {
+                const QKeyCombination key = QKeySequence(arg)[0];
+                QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            } else if (step.startsWith("cursor:")) {
+                box->setCursorPosition(arg.toInt());
+            } else if (step.startsWith("clip:")) {
+                QApplication::clipboard()->setText(step.mid(5));
+            } else if (step == "click:right") {
+                // Left of the calendar button, right of the text.
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 26, 10));
+            } else if (step.startsWith("click:")) {
+                // Where a click puts the cursor at that position, past the field's last digit.
+                int x = 0;
+                while (x < box->width() && box->cursorPositionAt(QPoint(x, 10)) < arg.toInt())
+                    ++x;
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x + 1, 10));
+            } else if (step.startsWith("menu:")) {
+                QTimer::singleShot(0, [arg] {
+                    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                    QVERIFY(menu);
+                    for (QAction *action : menu->actions())
+                        if (action->text().section(QLatin1Char('\t'), 0, 0) == arg)
+                            action->trigger();
+                    menu->close();
+                });
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                            box->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(box, &menuEvent);
+            } else {
+                QFAIL(qPrintable("unknown step " + step));
+            }
+        }
+        QCOMPARE(box->displayText(), shown);
+        QCOMPARE(box->Date(), date);
+        QCOMPARE(Beeps() - beepsBefore, beeps);
+    }
+
+    // Cut and copy give the selected text to the clipboard, as in any box.
+    void cutAndCopyFillTheClipboard()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+        TDateEdit box;
+        box.ShowDate(QDate(2030, 12, 24));
+        box.show();
+        box.setFocus();
+        QApplication::clipboard()->clear();
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("24/12/2030"));
+        box.setSelection(3, 2);
+        QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
+        QCOMPARE(box.displayText(), QStringLiteral("24/  /2030"));
     }
 
     // One table for the spin box: its keys, what it takes when typed or pasted, how it reads and

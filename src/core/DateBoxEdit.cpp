@@ -1,0 +1,203 @@
+#include "core/DateBoxEdit.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsDigitPosition(const std::array<BoxField, 3> &fields, std::size_t i)
+{
+    return std::any_of(fields.begin(), fields.end(),
+                       [i](const BoxField &f) { return i >= f.start && i < f.start + f.width; });
+}
+
+void BlankDigits(const std::array<BoxField, 3> &fields, std::string &text, std::size_t from,
+                 std::size_t to)
+{
+    for (std::size_t i = from; i < std::min(to, text.size()); ++i)
+        if (IsDigitPosition(fields, i))
+            text[i] = ' ';
+}
+
+} // namespace
+
+std::array<BoxField, 3> BoxFields(const DateBoxFormat &format)
+{
+    const char *parts = format.order == DateBoxFormat::MonthDayYear   ? "mdy"
+                        : format.order == DateBoxFormat::YearMonthDay ? "ymd"
+                                                                      : "dmy";
+    std::array<BoxField, 3> fields{};
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t width = parts[k] == 'y' ? 4 : 2;
+        fields[k] = {start, width, parts[k]};
+        start += width + 1;
+    }
+    return fields;
+}
+
+std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view text,
+                                 std::size_t from, std::size_t to, char digit, bool flowing)
+{
+    const auto fields = BoxFields(format);
+    std::string out(text);
+    const bool selection = from < to;
+    if (selection)
+        BlankDigits(fields, out, from, to);
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [from](const BoxField &f) { return from < f.start + f.width; });
+    if (field == fields.end() || field->start + field->width > out.size())
+        return std::nullopt;
+    const std::size_t at = std::max(from, field->start);
+    if (!selection && at == field->start && (at == 0 || flowing))
+        BlankDigits(fields, out, field->start, field->start + field->width);
+    out[at] = digit;
+    std::size_t cursor = at + 1;
+    const bool filled = cursor == field->start + field->width && field + 1 != fields.end();
+    if (filled)
+        cursor = (field + 1)->start;
+    return BoxEdit{out, cursor, filled};
+}
+
+BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t from, std::size_t to,
+              bool backward)
+{
+    const auto fields = BoxFields(format);
+    std::string out(text);
+    if (from < to) {
+        BlankDigits(fields, out, from, to);
+        return {out, from};
+    }
+    if (backward) {
+        for (std::size_t i = std::min(from, out.size()); i-- > 0;)
+            if (IsDigitPosition(fields, i)) {
+                out[i] = ' ';
+                return {out, i};
+            }
+        return {out, from};
+    }
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (IsDigitPosition(fields, i)) {
+            out[i] = ' ';
+            return {out, i + 1};
+        }
+    return {out, from};
+}
+
+std::size_t ClickPlace(const DateBoxFormat &format, std::string_view text, std::size_t position)
+{
+    const auto fields = BoxFields(format);
+    if (std::none_of(text.begin(), text.end(), IsDigit))
+        return fields[0].start;
+    for (const BoxField &f : fields) {
+        const std::size_t end = std::min(f.start + f.width, text.size());
+        if (position > end || f.start >= end)
+            continue;
+        std::size_t firstEmpty = f.start;
+        for (std::size_t i = f.start; i < end; ++i)
+            if (IsDigit(text[i]))
+                firstEmpty = i + 1;
+        return firstEmpty < end && position > firstEmpty ? firstEmpty : position;
+    }
+    return std::min(position, text.size());
+}
+
+namespace {
+
+bool IsBlankOrBreak(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+struct Number
+{
+    int value;
+    std::size_t digits;
+};
+
+} // namespace
+
+std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string_view text,
+                                        int presentYear)
+{
+    while (!text.empty() && IsBlankOrBreak(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlankOrBreak(text.back()))
+        text.remove_suffix(1);
+
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    };
+    const auto number = [&]() -> std::optional<Number> {
+        Number n{0, 0};
+        while (i < text.size() && IsDigit(text[i]) && n.digits < 5) {
+            n.value = n.value * 10 + (text[i] - '0');
+            ++n.digits;
+            ++i;
+        }
+        if (n.digits == 0 || n.digits > 4)
+            return std::nullopt;
+        return n;
+    };
+    char separator = 0;
+    const auto takeSeparator = [&] {
+        skipBlanks();
+        if (i >= text.size())
+            return false;
+        const char c = text[i];
+        const bool taken = separator ? c == separator : IsDateSeparator(format, char32_t(c));
+        if (!taken)
+            return false;
+        separator = c;
+        ++i;
+        skipBlanks();
+        return true;
+    };
+
+    std::array<Number, 3> n{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::optional<Number> read = number();
+        if (!read || (k < 2 && !takeSeparator()))
+            return std::nullopt;
+        n[k] = *read;
+    }
+    if (i < text.size() && !takeSeparator())
+        return std::nullopt;
+    if (i != text.size())
+        return std::nullopt;
+
+    const char *parts = n[0].digits >= 3 || format.order == DateBoxFormat::YearMonthDay ? "ymd"
+                        : format.order == DateBoxFormat::MonthDayYear                   ? "mdy"
+                                                                                        : "dmy";
+    CivilDate date{0, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (parts[k] == 'y') {
+            date.year = n[k].digits <= 2 ? ExpandTwoDigitYear(n[k].value, presentYear) : n[k].value;
+        } else if (n[k].digits > 2) {
+            return std::nullopt;
+        } else {
+            (parts[k] == 'm' ? date.month : date.day) = n[k].value;
+        }
+    }
+    if (!IsValidDate(date.year, date.month, date.day))
+        return std::nullopt;
+    return date;
+}
+
+BoxDateKind KindOfBoxDate(const DateBoxFormat &format, std::string_view text, int presentYear)
+{
+    if (std::none_of(text.begin(), text.end(), IsDigit))
+        return BoxDateKind::Blank;
+    for (const BoxField &f : BoxFields(format)) {
+        const std::string_view field = f.start < text.size() ? text.substr(f.start, f.width) : "";
+        if (std::none_of(field.begin(), field.end(), IsDigit))
+            return BoxDateKind::Partial;
+    }
+    return ReadBoxDate(format, text, presentYear) != 0 ? BoxDateKind::Valid : BoxDateKind::Invalid;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/DateText.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the date box's text changes as a person edits it. The text always has the box's layout: a
+// digit or a blank at each digit position, the separator between the fields. Texts are in the
+// digits 0 to 9; positions are cursor positions, 0 before the first character.
+
+// One digit field of the box: where it starts, how many digit positions it has and which part of
+// the date it holds ('d', 'm' or 'y').
+struct BoxField
+{
+    std::size_t start, width;
+    char part;
+};
+std::array<BoxField, 3> BoxFields(const DateBoxFormat &format);
+
+// An edit's outcome. `flowing`: the cursor came to the start of a field because the person is
+// typing on (a separator typed, or the field before typed full); a digit typed there starts the
+// field afresh.
+struct BoxEdit
+{
+    std::string text;
+    std::size_t cursor;
+    bool flowing = false;
+    bool operator==(const BoxEdit &) const = default;
+};
+
+// A digit typed with [from, to) selected (from == to: no selection). A selection loses its digits
+// first. A digit typed at a field's first position where the person starts that field (the box's
+// start, or `flowing`) clears the field's old digits; elsewhere it replaces the digit under the
+// cursor. No value when there is no digit position at or after the cursor.
+std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view text,
+                                 std::size_t from, std::size_t to, char digit, bool flowing);
+
+// Backspace (backward) or Delete: the selection's digits are blanked, else the digit position
+// before (backward) or after the cursor, passing over a separator. Nothing to erase is no error.
+BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t from, std::size_t to,
+              bool backward);
+
+// Where a click at `position` leaves the cursor so that typing can start there: at the first digit
+// position of a box with no digit; at the first empty position of a field clicked past its last
+// digit; elsewhere where it landed.
+std::size_t ClickPlace(const DateBoxFormat &format, std::string_view text, std::size_t position);
+
+// A pasted text read as one whole date, or no value: blanks and line breaks around it are dropped;
+// three numbers in the box's order, separated by the box's separator or one of "/", "." and "-"
+// (the same one twice, blanks beside them, one more at the end allowed); a first number of three or
+// four digits is a year and the date is read year, month, day ("2030-12-24", whatever the box's
+// order). Years of one or two digits follow the two-digit rule. A date that does not exist is none.
+std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string_view text,
+                                        int presentYear);
+
+// What the box holds, for saying why a date cannot be used.
+enum class BoxDateKind { Blank, Partial, Invalid, Valid };
+BoxDateKind KindOfBoxDate(const DateBoxFormat &format, std::string_view text, int presentYear);

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A person edits what is already there, in en_US: Backspace at the end of a stored date, a date
+# typed over one after Tab, dates pasted with Ctrl+V and with the middle button, a click in the
+# blank box's empty part; a stored title survives a new date, and a cleared target leaves no
+# count on the taskbar.
+. "$(dirname "$0")/lib.sh"
+{ export LC_ALL=en_US.UTF-8; } 2>/dev/null
+FILE=$XDG_CONFIG_HOME/Tallimar.conf
+DATE_END="190 226" # the date box's empty right part, left of its button
+
+gone() { ! xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1; }
+# Clicks "OK" and waits for the dialog to go and the file to hold the date.
+ok_stores() {
+    click_at "$dlg" $OK_BUTTON
+    eventually gone || fail "the dialog stayed open after $2"
+    eventually grep -qx "date=$1" "$FILE" || fail "$2 stored: $(cat "$FILE")"
+}
+
+store "[data]
+date=47841.5
+title=Trip
+"
+start_app
+main=$(window_matching 'Trip$')
+
+# Backspace twice at the end of 12/24/2030, then 31 (nothing was erased: the keys beeped).
+dlg=$(open_configure "$main")
+click_at "$dlg" $DATE_BOX
+xdotool key End BackSpace BackSpace
+xdotool type --delay 20 "31"
+ok_stores 48206.5 "Backspace at the end, then 31"
+
+# Tab into the box and 1/5/31 typed over 12/24/2031 (the old year's digits stayed: 3130).
+dlg=$(open_configure "$main")
+xdotool key Tab
+xdotool type --delay 20 "1/5/31"
+ok_stores 47853.5 "1/5/31 typed over a stored date"
+
+# Pasted with blanks around, as copied from a web page (stored 2 January 2420).
+printf ' 12/24/2030 ' | xclip -selection clipboard 2>/dev/null
+dlg=$(open_configure "$main")
+xdotool key Tab ctrl+v
+ok_stores 47841.5 "' 12/24/2030 ' pasted"
+
+# The primary selection pasted with the middle button.
+printf '2031-01-05\n' | xclip -selection primary 2>/dev/null
+dlg=$(open_configure "$main")
+xdotool mousemove --window "$dlg" $DATE_BOX click 2
+sleep 0.2
+ok_stores 47853.5 "2031-01-05 pasted with the middle button"
+
+# No target and a stored title: a new date keeps the title (it stored the dialog's "Tallimar").
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+store "[data]
+date=0
+title=My Birthday
+"
+start_app
+main=$(window_matching 'My Birthday$')
+dlg=$(open_configure "$main")
+xdotool key Tab
+xdotool type --delay 20 "12/24/2030"
+ok_stores 47841 "a new date under a stored title"
+grep -qx 'title=My Birthday' "$FILE" || fail "the title was replaced: $(cat "$FILE")"
+counting() { [[ "$(title_of "$main")" =~ ^[0-9]+\ Days\ [0-9:]+\ —\ My\ Birthday$ ]]; }
+eventually counting || fail "the taskbar shows '$(title_of "$main")'"
+
+# The target cleared: the taskbar shows what a start without one shows (the last count stood).
+dlg=$(open_configure "$main")
+xdotool key Tab BackSpace
+ok_stores 0 "a cleared target"
+cleared() { [ "$(title_of "$main")" = "Tallimar — My Birthday" ]; }
+eventually cleared || fail "after a clear the taskbar shows '$(title_of "$main")'"
+
+# A click in the blank box's empty right part, then a date typed (every digit beeped).
+dlg=$(open_configure "$main")
+click_at "$dlg" $DATE_END
+xdotool type --delay 20 "12/24/2030"
+ok_stores 47841 "a date typed after a click in the blank box's empty part"
+echo "PASS: Backspace at the end, over-typed after Tab, pasted with Ctrl+V and the middle button," \
+    "a click in the blank box, a stored title kept, no count left after a clear"
