@@ -28,7 +28,7 @@ expect_in "$line" '"urgency": 2'
 expect_in "$line" '"desktop-entry": "org.example.tallimar"'
 expect_in "$line" '"sound-name": "alarm-clock-elapsed"'
 # The body names the moment in the locale's short date format and its time with the seconds.
-expect_in "$line" "The countdown to $(LC_ALL=C date -d @$MOMENT '+%-m/%-d/%y %-I:%M:%S %p') has ended."
+expect_in "$line" "The countdown to $(LC_ALL=C date -d @$MOMENT '+%-m/%-d/%Y %-I:%M:%S %p') has ended."
 
 sleep 2 # and no second notification comes while the count goes on
 notified 1 || fail "more than one notification: $(cat "$NOTIFY_LOG")"
