@@ -12,8 +12,8 @@
 #include "platform/Edit.h"
 #include "platform/Locale.h"
 #include "platform/Notifier.h"
-#include "platform/RegIniFile.h"
-#include "platform/Text.h"
+#include "store/RegIniFile.h"
+#include "store/Text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

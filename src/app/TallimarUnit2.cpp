@@ -11,8 +11,8 @@
 #include "platform/DateEdit.h"
 #include "platform/FmxUtils.h"
 #include "platform/Locale.h"
-#include "platform/RegIniFile.h"
 #include "platform/SpinEdit.h"
+#include "store/RegIniFile.h"
 
 #include <QDate>
 

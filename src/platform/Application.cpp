@@ -2,7 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/Locale.h"
-#include "platform/Text.h"
+#include "store/Text.h"
 
 #include "core/Errors.h"
 

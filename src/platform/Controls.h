@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/Text.h"
+#include "store/Text.h"
 
 // The beep of a refused key. Counted, so that tests can tell a refusal from a key that did nothing.
 inline int &Beeps()

@@ -6,7 +6,7 @@
 #include "core/DateTime.h"
 #include "platform/DateEdit.h"
 #include "platform/Locale.h"
-#include "platform/RegIniFile.h"
+#include "store/RegIniFile.h"
 
 #include "MemoryStore.h"
 #include "MockClock.h"

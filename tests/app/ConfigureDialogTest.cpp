@@ -8,8 +8,9 @@
 #include "platform/Controls.h"
 #include "platform/DateEdit.h"
 #include "platform/Locale.h"
-#include "platform/RegIniFile.h"
 #include "platform/SpinEdit.h"
+#include "store/RegIniFile.h"
+#include "store/StorePath.h"
 
 #include "MemoryStore.h"
 #include "MockClock.h"

@@ -6,9 +6,10 @@
 // else was added.
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
-#include "platform/IniText.h"
-#include "platform/RegIniFile.h"
-#include "platform/Text.h"
+#include "store/IniText.h"
+#include "store/RegIniFile.h"
+#include "store/StorePath.h"
+#include "store/Text.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -66,3 +66,17 @@ struct IniEdit
 std::optional<IniEdit> WithIniString(const QByteArray &file, const IniReading &before,
                                      const IniReader &read, const QString &section,
                                      const QString &key, const QString &value);
+
+// One value to set: its section ("" for [General]), its key and its text.
+struct IniValue
+{
+    QString section, key, value;
+};
+
+// The file with every value set as WithIniString sets one, checked with one reading of the whole
+// result; only where that reading is not `before` with just these values set is each value set in
+// turn, each candidate read. No value when a value cannot be set; `failed`, when given, gets its
+// index (-1 when the reading itself failed).
+std::optional<IniEdit> WithIniStrings(const QByteArray &file, const IniReading &before,
+                                      const IniReader &read, const QList<IniValue> &values,
+                                      qsizetype *failed = nullptr);

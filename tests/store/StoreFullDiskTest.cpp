@@ -5,7 +5,7 @@
 // namespace of this process and goes away with it.
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
-#include "platform/RegIniFile.h"
+#include "store/RegIniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

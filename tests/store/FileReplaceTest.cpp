@@ -1,7 +1,10 @@
 // The all-or-nothing replacement of a file, struck at each of its system calls: a kill (in a child
 // process) leaves the whole old or the whole new file, a failure leaves the old one byte for byte,
 // and neither leaves anything else behind for good.
-#include "platform/FileReplace.h"
+#include "store/FileReplace.h"
+#include "store/Temporaries.h"
+
+#include "StrikingCalls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,109 +30,6 @@ bool SkippedAny = false;
         SkippedAny = true;                                                                         \
         QSKIP(reason);                                                                             \
     } while (false)
-
-// Counts the calls of a replacement and strikes at one of them.
-namespace Strike {
-enum Mode { None, Kill, Fail, Interrupt };
-Mode mode = None;
-int at = 0;
-bool noTmpfile = false; // the file system has no O_TMPFILE
-QStringList calls;
-
-QString refused; // a call that fails with refusedError at every making, as a file system refuses it
-int refusedError = 0;
-
-bool Hit(const char *name)
-{
-    calls << QString::fromLatin1(name);
-    if (refused == QLatin1String(name)) {
-        errno = refusedError;
-        return true;
-    }
-    if (mode == None || calls.size() != at)
-        return false;
-    if (mode == Kill)
-        _exit(99);
-    errno = mode == Interrupt ? EINTR : EIO;
-    return true;
-}
-
-void Reset(Mode m = None, int n = 0)
-{
-    mode = m;
-    at = n;
-    calls.clear();
-    refused.clear();
-}
-
-int Open(const char *path, int flags, mode_t m)
-{
-    if (Hit((flags & O_TMPFILE) == O_TMPFILE ? "open nameless" : "open"))
-        return -1;
-    if (noTmpfile && (flags & O_TMPFILE) == O_TMPFILE) {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
-    return ::open(path, flags, m);
-}
-ssize_t Write(int fd, const void *bytes, size_t count)
-{
-    return Hit("write") ? -1 : ::write(fd, bytes, count);
-}
-int Fchmod(int fd, mode_t m)
-{
-    return Hit("fchmod") ? -1 : ::fchmod(fd, m);
-}
-int Fstat(int fd, struct stat *st)
-{
-    return Hit("fstat") ? -1 : ::fstat(fd, st);
-}
-int Futimens(int fd, const timespec times[2])
-{
-    return Hit("futimens") ? -1 : ::futimens(fd, times);
-}
-int Fsync(int fd)
-{
-    return Hit("fsync") ? -1 : ::fsync(fd);
-}
-int Close(int fd)
-{
-    if (Hit("close")) {
-        const int error = errno;
-        ::close(fd); // a failed or interrupted close still closes
-        errno = error;
-        return -1;
-    }
-    return ::close(fd);
-}
-int Linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
-{
-    return Hit("linkat") ? -1 : ::linkat(fromDir, from, toDir, to, flags);
-}
-int Rename(const char *from, const char *to)
-{
-    return Hit("rename") ? -1 : ::rename(from, to);
-}
-int Unlink(const char *path)
-{
-    return Hit("unlink") ? -1 : ::unlink(path);
-}
-int Stat(const char *path, struct stat *st)
-{
-    return Hit("stat") ? -1 : ::stat(path, st);
-}
-int Fchown(int fd, uid_t owner, gid_t group)
-{
-    return Hit("fchown") ? -1 : ::fchown(fd, owner, group);
-}
-int CopyAttributes(const char *fromPath, int fromFd, int toFd)
-{
-    return Hit("copy attributes") ? -1 : RealSystemCalls().copyAttributes(fromPath, fromFd, toFd);
-}
-
-const SystemCalls Calls{Open,   Write,  Fchmod, Fstat, Futimens, Fsync,         Close,
-                        Linkat, Rename, Unlink, Stat,  Fchown,   CopyAttributes};
-} // namespace Strike
 
 const QByteArray Old = "[data]\ndate=47484.5\ntitle=Trip\n";
 const QByteArray New = "[data]\ndate=47000.25\ntitle=" + QByteArray(5000, 't') + "\n";
@@ -167,6 +67,17 @@ bool PutFile(const QString &path, const QByteArray &contents)
     ahead.tv_sec += 3600;
     const timespec times[2] = {ahead, ahead};
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Makes a file look as if it was last written the given seconds ago.
+bool Age(const QString &path, int seconds)
+{
+    timespec then{};
+    clock_gettime(CLOCK_REALTIME, &then);
+    then.tv_sec -= seconds;
+    const timespec times[2] = {then, then};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
+           0;
 }
 
 bool Replace(const QString &path, const QByteArray &contents)
@@ -261,11 +172,15 @@ private Q_SLOTS:
             QStringList left = Entries(dir->path());
             left.removeOne("Tallimar.conf");
             if (n > named && n <= rename) {
-                // Killed between naming the new file and the rename: its name stays until the
-                // next replacement in the folder removes it.
+                // Killed between naming the new file and the rename: its name stays until a
+                // replacement in the folder finds it a minute old (a process in a sandbox of its
+                // own looks gone while it saves).
                 QVERIFY2(left.size() == 1 && left.front().startsWith(".Tallimar.conf.new-"),
                          qPrintable(where + ": " + left.join(' ')));
                 Strike::Reset();
+                QVERIFY(Replace(file, New));
+                QCOMPARE(Entries(dir->path()).size(), 2);
+                QVERIFY(Age(dir->path() + "/" + left.front(), 61));
                 QVERIFY(Replace(file, New));
                 left = Entries(dir->path());
                 left.removeOne("Tallimar.conf");
@@ -322,25 +237,26 @@ private Q_SLOTS:
         }
     }
 
-    // The order of the calls, written out: the new file is synced before it gets a name, and the
-    // folder after the rename. The sweeps above strike at the calls a replacement makes, so they
-    // would pass with either sync gone.
+    // The order of the calls, written out: the old file is looked at once (its mode, owner, ACL
+    // and attributes all from the descriptor opened), the new file is written while only its user
+    // may open it and is given the old one's mode after, synced before it gets a name, and the
+    // folder is synced after the rename. The sweeps above strike at the calls a replacement makes,
+    // so they would pass with a sync gone or the mode given first.
     void theCallsComeInThisOrder_data()
     {
         QTest::addColumn<bool>("noTmpfile");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("nameless until whole (O_TMPFILE)")
-            << false
-            << QStringList{
-                   "stat",   "open",  "open nameless", "fchown", "fchmod", "copy attributes",
-                   "write",  "fstat", "futimens",      "fsync",  "linkat", "close",
-                   "rename", "open",  "fsync",         "close",  "close"};
+            << false << QStringList{"stat",  "open",     "fstat",  "open nameless",
+                                    "write", "fchown",   "fchmod", "copy attributes",
+                                    "fstat", "futimens", "fsync",  "linkat",
+                                    "close", "rename",   "open",   "fsync",
+                                    "close", "close"};
         QTest::newRow("named from the start (no O_TMPFILE)")
-            << true << QStringList{"stat",   "open",     "open nameless",   "open",
-                                   "fchown", "fchmod",   "copy attributes", "write",
-                                   "fstat",  "futimens", "fsync",           "close",
-                                   "rename", "open",     "fsync",           "close",
-                                   "close"};
+            << true << QStringList{"stat",     "open",   "fstat",  "open nameless",   "open",
+                                   "write",    "fchown", "fchmod", "copy attributes", "fstat",
+                                   "futimens", "fsync",  "close",  "rename",          "open",
+                                   "fsync",    "close",  "close"};
     }
 
     void theCallsComeInThisOrder()
@@ -480,6 +396,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("oldMode");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<int>("modeAfter");
+        // The file system makes every file 0644, as a vfat mount's fmask does.
         QTest::newRow("no chmod, new file as closed as the old")
             << "fchmod" << ENOSYS << 0644 << true << 0644;
         QTest::newRow("no chmod, new file more open: refused")
@@ -501,13 +418,12 @@ private Q_SLOTS:
         QFETCH(int, modeAfter);
         PutOld();
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(oldMode)), 0);
-        const mode_t mask = umask(022); // a new file is made 0644
         Strike::Reset();
+        Strike::fixedMode = 0644;
         Strike::refused = call;
         Strike::refusedError = error;
         const bool replaced = Replace(file, New);
         Strike::Reset();
-        umask(mask);
         QCOMPARE(replaced, saved);
         QCOMPARE(Contents(file), saved ? New : Old);
         QCOMPARE(ModeOf(file), mode_t(modeAfter));
@@ -550,9 +466,9 @@ private Q_SLOTS:
         }
     }
 
-    // A new file written whole (the store's scratch file): open, write, close, in that order; a
-    // failure at any of them leaves no file, an interrupted one is made again.
-    void aNewFileIsWholeOrNotThere_data()
+    // A scratch temporary written whole: open, write, close, in that order; a failure at any of
+    // them leaves no file, an interrupted one is made again.
+    void aTemporaryIsWholeOrNotThere_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("at");
@@ -571,46 +487,166 @@ private Q_SLOTS:
             << interrupt << 3 << QStringList{"open", "write", "close"};
     }
 
-    void aNewFileIsWholeOrNotThere()
+    void aTemporaryIsWholeOrNotThere()
     {
         QFETCH(int, mode);
         QFETCH(int, at);
         QFETCH(QStringList, calls);
         Strike::Reset(Strike::Mode(mode), at);
-        const std::string path = QFile::encodeName(file).toStdString();
-        const bool written = WriteNewFile(
-            path, std::string_view(New.constData(), size_t(New.size())), Strike::Calls);
+        const std::string name =
+            WriteTemporary(Strike::Calls, QFile::encodeName(file).toStdString(),
+                           std::string_view(New.constData(), size_t(New.size())));
         const QStringList made = Strike::calls;
         Strike::Reset();
         QCOMPARE(made, calls);
-        QCOMPARE(written, mode == Strike::Interrupt);
-        if (written) {
-            QCOMPARE(Contents(file), New);
-            QCOMPARE(int(ModeOf(file)), 0600);
+        QCOMPARE(!name.empty(), mode == Strike::Interrupt);
+        if (!name.empty()) {
+            QCOMPARE(Contents(QString::fromStdString(name)), New);
+            QCOMPARE(int(ModeOf(QString::fromStdString(name))), 0600);
         } else {
             QCOMPARE(Entries(dir->path()), QStringList());
         }
     }
 
-    void leftoversOfKilledReplacementsAreRemovedNextTime()
+    // A temporary name that is there already (a killed save's, or another process's) is passed
+    // over for the next: it made the save fail (O_EXCL).
+    void aNameThatIsThereIsPassedOver()
     {
+        const std::string path = QFile::encodeName(file).toStdString();
+        const QString taken = QString::fromStdString(NextTemporaryName(path));
+        const QString prefix = taken.left(taken.lastIndexOf('-') + 1);
+        const int next = taken.mid(prefix.size()).toInt() + 1;
+        for (int n = next; n < next + 10; ++n)
+            QVERIFY(QFile(prefix + QString::number(n)).open(QIODevice::WriteOnly));
+        const std::string name = WriteTemporary(RealSystemCalls(), path, "x");
+        QCOMPARE(QString::fromStdString(name), prefix + QString::number(next + 10));
+        QCOMPARE(Entries(dir->path()).size(), 11);
+    }
+
+    // What killed saves left is removed: a temporary of a process that is gone once it is a
+    // minute old, and one of this process's own pid that an earlier run left (a sandbox gives a
+    // program the same pid every run: its leftover made every first save fail). A live process's
+    // file, and a young one of a process that looks gone (in a sandbox of its own), stay.
+    void leftoversOfKilledSavesAreRemoved_data()
+    {
+        QTest::addColumn<QString>("whose"); // "gone", "alive", "own"
+        QTest::addColumn<int>("age");       // seconds
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a process gone, a minute old") << "gone" << 61 << true;
+        QTest::newRow("a process gone, young (was removed mid-save)") << "gone" << 5 << false;
+        QTest::newRow("a live process, old") << "alive" << 3600 << false;
+        QTest::newRow("this pid, an earlier run (was kept)") << "own" << 0 << true;
+    }
+
+    void leftoversOfKilledSavesAreRemoved()
+    {
+        QFETCH(QString, whose);
+        QFETCH(int, age);
+        QFETCH(bool, removed);
         PutOld();
         const pid_t gone = fork();
         if (gone == 0)
             _exit(0);
         QCOMPARE(waitpid(gone, nullptr, 0), gone);
+        const pid_t pid = whose == "gone" ? gone : whose == "alive" ? getppid() : getpid();
         const std::string path = QFile::encodeName(file).toStdString();
-        const QString dead = QString::fromStdString(TemporaryNamePrefix(path, gone) + "1");
-        const QString alive = QString::fromStdString(TemporaryNamePrefix(path, getppid()) + "1");
+        const QString leftover = QString::fromStdString(TemporaryNamePrefix(path, pid) + "1");
         const QString usersOwn = dir->path() + "/Tallimar.conf.new-backup";
-        for (const QString &name : {dead, alive, usersOwn}) {
+        for (const QString &name : {leftover, usersOwn}) {
             QFile out(name);
             QVERIFY(out.open(QIODevice::WriteOnly));
+            out.close();
+            QVERIFY(Age(name, age));
         }
         QVERIFY(Replace(file, New));
-        QVERIFY(!QFile::exists(dead));
-        QVERIFY(QFile::exists(alive)); // a replacement still under way in another process
+        QCOMPARE(!QFile::exists(leftover), removed);
         QVERIFY(QFile::exists(usersOwn));
+    }
+
+    // The temporary is never open to another user while it exists: made 0600, given the old
+    // file's mode only once written. Watched at every call of a replacement by the user "nobody",
+    // through the route without O_TMPFILE (it was made 0644 under the umask, and a watcher that
+    // opened it then read the contents later).
+    void theTemporaryIsNeverOpenToOthers_data()
+    {
+        QTest::addColumn<int>("oldMode");
+        QTest::newRow("a private store") << 0600;
+        QTest::newRow("a store the group may read") << 0640;
+    }
+
+    void theTemporaryIsNeverOpenToOthers()
+    {
+        QFETCH(int, oldMode);
+        if (geteuid() != 0)
+            SKIP_HERE("watching as another user needs root");
+        PutOld();
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(oldMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+        const mode_t mask = ::umask(022);
+        Strike::Reset();
+        Strike::noTmpfile = true;
+        QStringList opened;
+        Strike::beforeEach = [&](const QString &call) {
+            for (const QString &name : Entries(dir->path())) {
+                if (!name.startsWith(".Tallimar.conf.new-"))
+                    continue;
+                const QByteArray temporary = QFile::encodeName(dir->path() + "/" + name);
+                if (::setegid(65534) != 0 || ::seteuid(65534) != 0)
+                    return;
+                const int fd = ::open(temporary.constData(), O_RDONLY | O_CLOEXEC);
+                const bool restored = ::seteuid(0) == 0 && ::setegid(0) == 0;
+                if (fd >= 0) {
+                    ::close(fd);
+                    opened << call;
+                }
+                if (!restored)
+                    _exit(3);
+            }
+        };
+        const bool replaced = Replace(file, New);
+        Strike::Reset();
+        ::umask(mask);
+        QVERIFY(replaced);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(int(ModeOf(file)), oldMode);
+    }
+
+    // Where the ACL cannot be carried over, the new file is compared with what the old ACL
+    // granted: with group::--- under a mask rw-, the mode's group bits are the mask, and a plain
+    // 0660 would give the group what it never had (it was saved so).
+    void anAclThatGaveTheGroupNothingIsNotOpenedUp_data()
+    {
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("group::--- under mask rw- (was saved 0660)")
+            << QByteArray("u::rw-,u:daemon:rw-,g::---,m::rw-,o::---") << false;
+        QTest::newRow("group::r-- under mask rw- (the group gains write)")
+            << QByteArray("u::rw-,u:daemon:rw-,g::r--,m::rw-,o::---") << false;
+        QTest::newRow("group::rw- under mask rw-: no more open")
+            << QByteArray("u::rw-,u:daemon:r--,g::rw-,m::rw-,o::---") << true;
+    }
+
+    void anAclThatGaveTheGroupNothingIsNotOpenedUp()
+    {
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, saved);
+        PutOld();
+        const QByteArray path = QFile::encodeName(file);
+        acl_t set = acl_from_text(acl.constData());
+        QVERIFY(set);
+        const int given = acl_set_file(path.constData(), ACL_TYPE_ACCESS, set);
+        acl_free(set);
+        if (given != 0)
+            SKIP_HERE("this file system keeps no ACL");
+        QCOMPARE(int(ModeOf(file)), 0660);
+        Strike::Reset();
+        Strike::refused = "copy attributes";
+        Strike::refusedError = EPERM;
+        const bool replaced = Replace(file, New);
+        Strike::Reset();
+        QCOMPARE(replaced, saved);
+        QCOMPARE(Contents(file), saved ? New : Old);
+        QCOMPARE(Entries(dir->path()), QStringList{"Tallimar.conf"});
     }
 };
 

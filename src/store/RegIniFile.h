@@ -17,13 +17,12 @@ struct StoreFileContents
 };
 
 // The per-user settings object: one key of the store, sections as groups, text values. On Linux the
-// key "Software\\Tallimar" is the file Tallimar.conf in the user's configuration folder, in the
-// INI format of QSettings, which reads it. It is read only when it is a regular file of at most
-// 1 MiB. A save changes only the lines of the values it writes, every other byte of the file
-// stays, and it replaces the whole file in one step (ReplaceFile): the file always holds one
-// save's values whole, and a failed save leaves it byte for byte as it was. Each edit is checked
-// by reading it with QSettings, from a scratch file beside the store: it must read every other
-// key as the old file did.
+// key "Software\\Tallimar" is the file Tallimar.conf in the user's configuration folder
+// (StorePath.h), in the INI format of QSettings, which reads it. It is read only when it is a
+// regular file of at most 1 MiB. A save changes only the lines of the values it writes, every other
+// byte of the file stays (CheckedEdit.h), and it replaces the whole file in one step
+// (FileReplace.h): the file always holds one save's values whole, and a failed save leaves it byte
+// for byte as it was.
 class TRegIniFile : public TCustomIniFile
 {
 public:
@@ -49,14 +48,6 @@ private:
     std::optional<Contents> contents_;
     QList<Pending> pending_;
 };
-
-// The store file of an application: $XDG_CONFIG_HOME/<application>.conf, or ~/.config when
-// XDG_CONFIG_HOME is unset, empty or relative (as the XDG base directory rules say). Only the
-// user's own file: no system-wide fallbacks.
-QString StoreFileName(const QString &application);
-
-// The largest store file that is read; a file of this program holds a few hundred bytes.
-inline constexpr qint64 LargestStoreFile = 1 << 20;
 
 // Opens the settings object on a key, for the store's load and save.
 std::unique_ptr<TCustomIniFile> OpenRegIniFile(const std::string &key);

@@ -1,16 +1,20 @@
-#include "platform/RegIniFile.h"
-#include "platform/Text.h"
+#include "store/RegIniFile.h"
+#include "store/StoreFile.h"
+#include "store/Temporaries.h"
+#include "store/Text.h"
 
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
 
 #include "StoreBehaviour.h"
+#include "StrikingCalls.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
@@ -558,6 +562,73 @@ private Q_SLOTS:
         QCOMPARE(QSettings(file, QSettings::IniFormat).value("data/title").toString(), title);
     }
 
+    // A signal that interrupts the save's open of the file or its making of the folder (EINTR) is
+    // no failure: the call is made again (the save failed).
+    void anInterruptedReadOrFolderIsMadeAgain_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("folderThere");
+        QTest::newRow("the read's open") << "open" << true;
+        QTest::newRow("mkdir") << "mkdir" << false;
+    }
+
+    void anInterruptedReadOrFolderIsMadeAgain()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, folderThere);
+        if (folderThere)
+            QVERIFY(Write("date", "1").isEmpty());
+        else
+            QVERIFY(QDir(config).removeRecursively());
+        Strike::Reset();
+        Strike::interruptedOnce = call;
+        SetStoreCalls(&Strike::Calls);
+        const QString error = Write("date", "47484.5");
+        const QStringList calls = Strike::calls;
+        SetStoreCalls(nullptr);
+        Strike::Reset();
+        QCOMPARE(error, QString());
+        QVERIFY2(calls.count(call) >= 2, qPrintable(calls.join(' ')));
+        QCOMPARE(Read("date", ""), QStringLiteral("47484.5"));
+    }
+
+    // A save writes the file once and reads the whole edited text once from one scratch file:
+    // at most twice the file's bytes (each value's edit was read from a scratch file of its own,
+    // and the old file from one more: four times).
+    void aSaveWritesAtMostTwiceTheFile()
+    {
+        QVERIFY(Write("other", QString(4000, QLatin1Char('o'))).isEmpty());
+        SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
+        Strike::Reset();
+        SetStoreCalls(&Strike::Calls);
+        SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
+        const qint64 written = Strike::written;
+        SetStoreCalls(nullptr);
+        Strike::Reset();
+        const qint64 size = QFileInfo(file).size();
+        QVERIFY2(written <= 2 * size, qPrintable(QString("%1 of %2").arg(written).arg(size)));
+        QCOMPARE(Read("title", ""), QStringLiteral("Next"));
+    }
+
+    // What an earlier run with the same pid left (a sandbox gives the program the same pid every
+    // run) is removed at the first save; it made every first save fail.
+    void aLeftoverOfThisPidFromAnEarlierRunIsRemoved()
+    {
+        QVERIFY(Write("date", "1").isEmpty());
+        const std::string prefix =
+            TemporaryNamePrefix(QFile::encodeName(file).toStdString(), getpid());
+        QStringList leftovers;
+        for (const char *serial : {"check1", "1", "2", "3"}) {
+            leftovers << QString::fromStdString(prefix + serial);
+            QFile out(leftovers.back());
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
+        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Tallimar.conf"});
+        QCOMPARE(Read("title", ""), QStringLiteral("Trip"));
+    }
+
     // The behaviour every store shares (the same table runs against the store in memory).
     void storeBehaviour_data()
     {
@@ -601,10 +672,11 @@ private Q_SLOTS:
                  QStringList{"Tallimar.conf"});
     }
 
-    // Each edit is read with QSettings from a scratch file beside the store before the file is
+    // Each save is read with QSettings from a scratch file beside the store before the file is
     // replaced. A save killed while it writes one (here by the file size limit's signal) leaves
-    // the old file and that scratch file; the next save removes it, and a save leaves nothing but
-    // the store.
+    // the old file and that scratch file; a later save removes it once it is a minute old (a
+    // younger one may be another process's, in a sandbox of its own), and a save leaves nothing
+    // but the store.
     void aScratchFileAKilledSaveLeavesIsRemovedByTheNext()
     {
         SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
@@ -634,6 +706,14 @@ private Q_SLOTS:
                      left.filter(QRegularExpression("^\\.Tallimar\\.conf\\.new-")).size() == 1,
                  qPrintable(left.join(' ')));
 
+        SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
+        QCOMPARE(folder(), left);
+        const QString leftover = config + "/" + left.filter(QRegularExpression("^\\.")).front();
+        timespec then{};
+        clock_gettime(CLOCK_REALTIME, &then);
+        then.tv_sec -= 61;
+        const timespec times[2] = {then, then};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
         SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
         QCOMPARE(folder(), QStringList{"Tallimar.conf"});
         QCOMPARE(Read("title", ""), QStringLiteral("Next"));

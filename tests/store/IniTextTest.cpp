@@ -1,7 +1,7 @@
 // The INI text edit: one value's line changes, every other byte stays, and QSettings reads the
 // value back exactly. Each row's expected text is written out by hand and read back with QSettings
 // itself.
-#include "platform/IniText.h"
+#include "store/IniText.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/IniText.h"
+#include "store/IniText.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -297,64 +297,69 @@ IniReading IniReadingOf(const QMap<QString, QVariant> &values)
     return reading;
 }
 
-std::optional<IniEdit> WithIniString(const QByteArray &file, const IniReading &before,
-                                     const IniReader &read, const QString &section,
-                                     const QString &key, const QString &value)
+namespace {
+
+// The texts that set one value, in order of preference: the line QSettings reads it from gets the
+// new value; where there is none, a new line after the section's last key, or a new section.
+QList<QByteArray> Candidates(const QByteArray &file, const IniValue &v)
 {
-    const QString fullKey = section.isEmpty() ? key : section + u'/' + key;
+    const QString fullKey = v.section.isEmpty() ? v.key : v.section + u'/' + v.key;
     const QList<IniLine> lines = IniLines(file);
-    const QByteArray escaped = IniEscapedString(value);
-    const QByteArray newLine = IniEscapedKey(key) + '=' + escaped;
+    const QByteArray escaped = IniEscapedString(v.value);
+    const QByteArray newLine = IniEscapedKey(v.key) + '=' + escaped;
     // New lines end as the file's lines do.
     const QByteArray lineBreak = file.contains("\r\n") ? "\r\n" : "\n";
     const bool endsOpen = !file.isEmpty() && file.back() != '\n' && file.back() != '\r';
 
-    // The candidates in order of preference; the first that QSettings reads right is taken.
     QList<QByteArray> candidates;
     if (const IniLine *winner = Winner(lines, fullKey)) {
         QByteArray edited = file;
         edited.replace(winner->equals + 1, winner->end - winner->equals - 1, escaped);
         candidates.append(edited);
-    } else {
-        // After the last key of the section's last block, or after that block's header.
-        const IniLine *after = nullptr;
-        for (const IniLine &line : lines) {
-            if (line.kind == IniLine::Section && line.name == section)
-                after = &line;
-            else if (after && line.kind == IniLine::Key && line.section == section)
-                after = &line;
-        }
-        if (after) {
-            const qsizetype at = PastLineBreak(file, after->end);
-            QByteArray edited = file;
-            edited.insert(at, (at == file.size() && endsOpen ? lineBreak : QByteArray()) + newLine +
-                                  lineBreak);
-            candidates.append(edited);
-        } else {
-            // A new section at the end, after a blank line, as QSettings separates sections.
-            QByteArray appended = file;
-            if (endsOpen)
-                appended += lineBreak;
-            if (!lines.isEmpty())
-                appended += lineBreak;
-            appended += '[' + IniEscapedKey(section) + ']' + lineBreak + newLine + lineBreak;
-            candidates.append(appended);
-        }
-        // A block of its own at the start, where nothing left open at the end of the file can
-        // take it in; lines before the file's first header stay in [General].
-        const qsizetype mark = file.startsWith("\xef\xbb\xbf") ? 3 : 0;
-        QByteArray block = '[' + IniEscapedKey(section) + ']' + lineBreak + newLine + lineBreak;
-        if (!lines.isEmpty() && lines.front().kind != IniLine::Section)
-            block += "[General]" + lineBreak;
-        QByteArray prepended = file;
-        prepended.insert(mark, block);
-        candidates.append(prepended);
+        return candidates;
     }
+    // After the last key of the section's last block, or after that block's header.
+    const IniLine *after = nullptr;
+    for (const IniLine &line : lines) {
+        if (line.kind == IniLine::Section && line.name == v.section)
+            after = &line;
+        else if (after && line.kind == IniLine::Key && line.section == v.section)
+            after = &line;
+    }
+    if (after) {
+        const qsizetype at = PastLineBreak(file, after->end);
+        QByteArray edited = file;
+        edited.insert(at, (at == file.size() && endsOpen ? lineBreak : QByteArray()) + newLine +
+                              lineBreak);
+        candidates.append(edited);
+    } else {
+        // A new section at the end, after a blank line, as QSettings separates sections.
+        QByteArray appended = file;
+        if (endsOpen)
+            appended += lineBreak;
+        if (!lines.isEmpty())
+            appended += lineBreak;
+        appended += '[' + IniEscapedKey(v.section) + ']' + lineBreak + newLine + lineBreak;
+        candidates.append(appended);
+    }
+    // A block of its own at the start, where nothing left open at the end of the file can take
+    // it in; lines before the file's first header stay in [General].
+    const qsizetype mark = file.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    QByteArray block = '[' + IniEscapedKey(v.section) + ']' + lineBreak + newLine + lineBreak;
+    if (!lines.isEmpty() && lines.front().kind != IniLine::Section)
+        block += "[General]" + lineBreak;
+    QByteArray prepended = file;
+    prepended.insert(mark, block);
+    candidates.append(prepended);
+    return candidates;
+}
 
-    // What QSettings must read after the edit: the value under the key, and under every key it
-    // lists that names the same one ("data//date" reads "data/date"); every other key as before.
-    IniReading expected = before;
-    const IniReading set = IniReadingOf({{fullKey, value}});
+// What QSettings must read after one value is set: the value under the key, and under every key
+// it lists that names the same one ("data//date" reads "data/date"); every other key as before.
+IniReading Expected(IniReading expected, const IniValue &v)
+{
+    const QString fullKey = v.section.isEmpty() ? v.key : v.section + u'/' + v.key;
+    const IniReading set = IniReadingOf({{fullKey, v.value}});
     const auto plain = [](const QString &name) {
         return name.split(u'/', Qt::SkipEmptyParts).join(u'/');
     };
@@ -362,10 +367,54 @@ std::optional<IniEdit> WithIniString(const QByteArray &file, const IniReading &b
         if (plain(it.key()) == plain(fullKey))
             it.value() = set.first();
     expected.insert(fullKey, set.first());
-    for (const QByteArray &candidate : std::as_const(candidates)) {
+    return expected;
+}
+
+} // namespace
+
+std::optional<IniEdit> WithIniString(const QByteArray &file, const IniReading &before,
+                                     const IniReader &read, const QString &section,
+                                     const QString &key, const QString &value)
+{
+    const IniValue v{section, key, value};
+    const IniReading expected = Expected(before, v);
+    for (const QByteArray &candidate : Candidates(file, v)) {
         std::optional<IniReading> reading = read(candidate);
         if (reading && *reading == expected)
             return IniEdit{candidate, std::move(*reading)};
     }
     return std::nullopt;
+}
+
+std::optional<IniEdit> WithIniStrings(const QByteArray &file, const IniReading &before,
+                                      const IniReader &read, const QList<IniValue> &values,
+                                      qsizetype *failed)
+{
+    if (failed)
+        *failed = -1;
+    // Every value at its first place, read once: what a save of an ordinary file takes.
+    QByteArray text = file;
+    IniReading expected = before;
+    for (const IniValue &v : values) {
+        text = Candidates(text, v).constFirst();
+        expected = Expected(expected, v);
+    }
+    std::optional<IniReading> reading = read(text);
+    if (reading && *reading == expected)
+        return IniEdit{text, std::move(*reading)};
+
+    // A file where that does not read right: one value at a time, each candidate read.
+    IniEdit edit{file, before};
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const IniValue &v = values.at(i);
+        std::optional<IniEdit> next =
+            WithIniString(edit.text, edit.reading, read, v.section, v.key, v.value);
+        if (!next) {
+            if (failed)
+                *failed = i;
+            return std::nullopt;
+        }
+        edit = std::move(*next);
+    }
+    return edit;
 }

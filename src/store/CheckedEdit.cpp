@@ -1,0 +1,104 @@
+#include "store/CheckedEdit.h"
+
+#include "store/Temporaries.h"
+
+#include <QFile>
+#include <QSettings>
+
+std::optional<QString> StoredKey(const QList<QString> &keys, const QString &section,
+                                 const QString &ident)
+{
+    for (const QString &key : keys) {
+        const qsizetype slash = key.indexOf(QLatin1Char('/'));
+        if (slash >= 0 && QStringView(key).left(slash).compare(section, Qt::CaseInsensitive) == 0 &&
+            QStringView(key).mid(slash + 1).compare(ident, Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<IniReading> ReadingOf(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError)
+        return std::nullopt;
+    QMap<QString, QVariant> values;
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return IniReadingOf(values);
+}
+
+std::optional<IniReading> ReadLinked(const std::string &store, int fd, const SystemCalls &calls)
+{
+    std::string self = "/proc/self/fd/";
+    self += std::to_string(fd);
+    std::string name;
+    for (int tried = 0; tried < 100; ++tried) {
+        name = NextTemporaryName(store);
+        if (Retrying([&] {
+                return calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(),
+                                    AT_SYMLINK_FOLLOW);
+            }) == 0)
+            break;
+        if (errno != EEXIST)
+            return std::nullopt;
+        name.clear();
+    }
+    if (name.empty())
+        return std::nullopt;
+    std::optional<IniReading> reading =
+        ReadingOf(QFile::decodeName(QByteArray::fromStdString(name)));
+    RemoveFile(name, calls);
+    return reading;
+}
+
+std::optional<IniReading> ReadBeside(const std::string &store, const QByteArray &text,
+                                     const SystemCalls &calls)
+{
+    // A new name each time: QSettings takes a file of a name it read before, of the same size and
+    // modification time, as unchanged.
+    const std::string name =
+        WriteTemporary(calls, store, std::string_view(text.constData(), size_t(text.size())));
+    if (name.empty())
+        return std::nullopt;
+    std::optional<IniReading> reading =
+        ReadingOf(QFile::decodeName(QByteArray::fromStdString(name)));
+    RemoveFile(name, calls);
+    return reading;
+}
+
+std::optional<QByteArray> EditChecked(const std::string &store, const QByteArray &bytes,
+                                      const IniReading &before, QList<IniValue> values,
+                                      const SystemCalls &calls, qsizetype &failed)
+{
+    // Each value under the key it is read from; a new one into the section as the file spells it.
+    const QList<IniLine> lines = IniLines(bytes);
+    for (IniValue &v : values) {
+        if (const std::optional<QString> key = StoredKey(before.keys(), v.section, v.key)) {
+            const qsizetype slash = key->indexOf(QLatin1Char('/'));
+            v.section = key->left(slash);
+            v.key = key->mid(slash + 1);
+            continue;
+        }
+        for (const IniLine &line : lines) {
+            if (line.kind == IniLine::Section &&
+                line.name.compare(v.section, Qt::CaseInsensitive) == 0) {
+                v.section = line.name;
+                break;
+            }
+        }
+    }
+    bool unread = false;
+    const IniReader read = [&](const QByteArray &text) {
+        std::optional<IniReading> reading = ReadBeside(store, text, calls);
+        unread = unread || !reading;
+        return reading;
+    };
+    std::optional<IniEdit> edit = WithIniStrings(bytes, before, read, values, &failed);
+    if (!edit) {
+        if (unread)
+            failed = -1;
+        return std::nullopt;
+    }
+    return std::move(edit->text);
+}

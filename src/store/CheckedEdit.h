@@ -1,0 +1,40 @@
+#pragma once
+
+#include "store/IniText.h"
+#include "store/SystemCalls.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// The store's edit of its file, checked by QSettings itself.
+
+// The key that section/ident is read from: section and value names match without regard to
+// letter case, as they always have for the program's users. No value when it is not there.
+std::optional<QString> StoredKey(const QList<QString> &keys, const QString &section,
+                                 const QString &ident);
+
+// What QSettings reads from the file at path; no value when it may not read it.
+std::optional<IniReading> ReadingOf(const QString &path);
+
+// What QSettings reads from the open file fd of the store, under a fresh second name for a moment
+// (a hard link: no byte written; a name QSettings has never read, so nothing it remembers of
+// another file of that name answers for it). No value where the file system or the kernel gives no
+// link.
+std::optional<IniReading> ReadLinked(const std::string &store, int fd, const SystemCalls &calls);
+
+// What QSettings reads from an INI text: the text goes into a scratch temporary beside the store,
+// only for its user, is read, and is removed. No value when that cannot be done.
+std::optional<IniReading> ReadBeside(const std::string &store, const QByteArray &text,
+                                     const SystemCalls &calls);
+
+// The store's bytes with each value set on the line it is read from (a new one into its section as
+// the file spells it, or a new section), every other byte kept; the whole result read once by
+// QSettings (ReadBeside), which must read the new values and every other key as `before`. No value
+// when that cannot be done: `failed` then gets the index of the value no edit could set, or -1
+// where the scratch file could not be written or read.
+std::optional<QByteArray> EditChecked(const std::string &store, const QByteArray &bytes,
+                                      const IniReading &before, QList<IniValue> values,
+                                      const SystemCalls &calls, qsizetype &failed);

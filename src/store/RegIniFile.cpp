@@ -1,0 +1,193 @@
+#include "store/RegIniFile.h"
+
+#include "core/Errors.h"
+#include "store/CheckedEdit.h"
+#include "store/FileReplace.h"
+#include "store/StoreFile.h"
+#include "store/StorePath.h"
+#include "store/Temporaries.h"
+#include "store/Text.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Fail(const char *pattern, const QString &name)
+{
+    throw ERegistryException(FormatMessage(pattern, name.toStdString()));
+}
+
+} // namespace
+
+TRegIniFile::TRegIniFile(const std::string &key)
+    : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
+{}
+
+const TRegIniFile::Contents &TRegIniFile::Stored()
+{
+    if (contents_)
+        return *contents_;
+    Contents &c = contents_.emplace();
+    // A link the store may not follow, or something that cannot be a settings file, is a store
+    // we may not read: as good as none.
+    const std::optional<std::string> target =
+        StoreTarget(QFile::encodeName(fileName_).toStdString());
+    const std::optional<StoreFile> file =
+        target ? OpenStoreFile(*target, StoreCalls()) : std::nullopt;
+    if (!file) {
+        c.state = Contents::Unreadable;
+        return c;
+    }
+    switch (file->kind) {
+    case StoreFile::Absent:
+        c.state = Contents::Absent;
+        return c;
+    case StoreFile::Other:
+        c.state = Contents::Unreadable;
+        return c;
+    case StoreFile::TooLarge:
+        c.state = Contents::TooLarge;
+        return c;
+    case StoreFile::Regular:
+        break;
+    }
+    const QSettings settings(QFile::decodeName(QByteArray::fromStdString(*target)),
+                             QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError) {
+        c.state = Contents::Unreadable;
+        return c;
+    }
+    // A file with a line QSettings cannot make sense of (FormatError) still gives every value it
+    // could read, and they are the user's.
+    c.state = Contents::Read;
+    for (const QString &key : settings.allKeys())
+        c.values.insert(key, settings.value(key));
+    return c;
+}
+
+std::string TRegIniFile::ReadString(const std::string &section, const std::string &ident,
+                                    const std::string &defaultValue)
+{
+    const QString name = QString::fromStdString(ident);
+    const Contents &stored = Stored();
+    switch (stored.state) {
+    case Contents::Absent:
+    case Contents::Unreadable: // a store we may not or cannot read is as good as none
+        return defaultValue;
+    case Contents::TooLarge:
+        Fail(FailedToGetData, name);
+    case Contents::Read:
+        break;
+    }
+    const std::optional<QString> key =
+        StoredKey(stored.values.keys(), QString::fromStdString(section), name);
+    if (!key)
+        return defaultValue;
+    const QVariant &value = stored.values[*key];
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        Fail(InvalidDataType, name);
+    // A stored string ends at its first zero character.
+    const QString text = value.toString();
+    return text.left(text.indexOf(QChar(u'\0'))).toStdString();
+}
+
+void TRegIniFile::WriteString(const std::string &section, const std::string &ident,
+                              const std::string &value)
+{
+    const QString sectionName = QString::fromStdString(section);
+    if (!MakeFolders(Folder(QFile::encodeName(fileName_).toStdString()), StoreCalls()))
+        Fail(FailedToCreateKey, sectionName);
+    pending_.append({sectionName, QString::fromStdString(ident), ToQString(value)});
+}
+
+void TRegIniFile::UpdateFile()
+{
+    if (pending_.isEmpty())
+        return;
+    const QString firstIdent = pending_.front().ident;
+    const SystemCalls &calls = StoreCalls();
+
+    const std::optional<std::string> target =
+        StoreTarget(QFile::encodeName(fileName_).toStdString());
+    if (!target)
+        Fail(FailedToSetData, firstIdent);
+
+    // The file as it is now, whatever this object read before, opened once: its bytes, and what
+    // QSettings reads from them.
+    std::optional<StoreFile> old = OpenStoreFile(*target, calls);
+    if (!old || old->kind == StoreFile::Other || old->kind == StoreFile::TooLarge)
+        Fail(FailedToSetData, firstIdent); // writing now would drop what we cannot read
+    QByteArray bytes;
+    IniReading reading;
+    if (old->kind == StoreFile::Regular) {
+        // A file made read-only is left as it is, as a direct write would leave it.
+        std::optional<QByteArray> read = ReadStoreFile(*old, calls);
+        if (!read || ::access(target->c_str(), W_OK) != 0)
+            Fail(FailedToSetData, firstIdent);
+        bytes = std::move(*read);
+        // QSettings reads the very file these bytes came from; where it cannot be given a second
+        // name, the bytes are read from a scratch file.
+        if (!bytes.isEmpty()) {
+            std::optional<IniReading> before = ReadLinked(*target, old->fd, calls);
+            if (!before)
+                before = ReadBeside(*target, bytes, calls);
+            if (!before)
+                Fail(FailedToSetData, firstIdent);
+            reading = std::move(*before);
+        }
+    }
+
+    QList<IniValue> values;
+    for (const Pending &p : std::as_const(pending_))
+        values.append({p.section, p.ident, p.value});
+    qsizetype failed = -1;
+    std::optional<QByteArray> edited = EditChecked(*target, bytes, reading, values, calls, failed);
+    // A scratch file that could not be written is the save's failure, as a failed write of the
+    // file would be; an edit no text can make is this value's.
+    if (!edited)
+        Fail(FailedToSetData, failed >= 0 ? pending_.at(failed).ident : firstIdent);
+
+    if (edited->size() > LargestStoreFile) {
+        // A file that the next start would refuse to read would lose the target: the value that
+        // makes it too large is not kept.
+        const auto longest = std::max_element(
+            pending_.cbegin(), pending_.cend(),
+            [](const Pending &a, const Pending &b) { return a.value.size() < b.value.size(); });
+        Fail(FailedToSetData, longest->ident);
+    }
+    if (!ReplaceFile(*target, *old, std::string_view(edited->constData(), size_t(edited->size())),
+                     calls))
+        Fail(FailedToSetData, firstIdent);
+    pending_.clear();
+    // A later read of this object reads what the file holds now.
+    contents_.reset();
+}
+
+std::unique_ptr<TCustomIniFile> OpenRegIniFile(const std::string &key)
+{
+    return std::make_unique<TRegIniFile>(key);
+}
+
+namespace {
+
+SettingsOpener &OpenerInForce()
+{
+    static SettingsOpener opener = OpenRegIniFile;
+    return opener;
+}
+
+} // namespace
+
+const SettingsOpener &StoreOpener()
+{
+    return OpenerInForce();
+}
+
+void SetStoreOpener(SettingsOpener opener)
+{
+    OpenerInForce() = opener ? std::move(opener) : SettingsOpener(OpenRegIniFile);
+}

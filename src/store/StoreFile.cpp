@@ -1,0 +1,70 @@
+#include "store/StoreFile.h"
+
+#include <unistd.h>
+
+StoreFile::StoreFile(StoreFile &&other) noexcept
+    : kind(other.kind), fd(other.fd), status(other.status), calls_(other.calls_)
+{
+    other.fd = -1;
+}
+
+StoreFile::~StoreFile()
+{
+    if (fd >= 0)
+        CloseFile(*calls_, fd);
+}
+
+std::optional<StoreFile> OpenStoreFile(const std::string &path, const SystemCalls &calls)
+{
+    StoreFile file;
+    file.calls_ = &calls;
+    struct stat looked
+    {
+    };
+    if (Retrying([&] { return calls.stat(path.c_str(), &looked); }) != 0) {
+        if (errno == ENOENT)
+            return file;
+        return std::nullopt;
+    }
+    if (!S_ISREG(looked.st_mode)) {
+        file.kind = StoreFile::Other;
+        return file;
+    }
+    const int fd = Retrying([&] {
+        return calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                          0);
+    });
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return file;
+        if (errno != EACCES)
+            return std::nullopt;
+        // Readable by nobody but its owner: what the look saw is all there is to know.
+        file.status = looked;
+    } else {
+        file.fd = fd;
+        if (Retrying([&] { return calls.fstat(fd, &file.status); }) != 0 ||
+            file.status.st_ino != looked.st_ino || file.status.st_dev != looked.st_dev)
+            return std::nullopt;
+    }
+    file.kind = file.status.st_size > LargestStoreFile ? StoreFile::TooLarge : StoreFile::Regular;
+    return file;
+}
+
+std::optional<QByteArray> ReadStoreFile(const StoreFile &file, const SystemCalls &calls)
+{
+    if (file.fd < 0 || file.kind != StoreFile::Regular)
+        return std::nullopt;
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = Retrying([&] { return calls.read(file.fd, buffer, sizeof buffer); });
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, n);
+        if (bytes.size() > LargestStoreFile)
+            return std::nullopt;
+    }
+}

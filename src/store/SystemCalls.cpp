@@ -1,0 +1,56 @@
+#include "store/SystemCalls.h"
+
+#include <acl/libacl.h>
+#include <attr/libattr.h>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int OpenFile(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+int CopyAttributes(const char *fromPath, int fromFd, int toFd)
+{
+    // The access ACL (with the mode) first, then the other attributes; those the ACL is kept in
+    // are left to the first (libattr skips them by /etc/xattr.conf).
+    if (perm_copy_fd(fromPath, fromFd, nullptr, toFd, nullptr) != 0)
+        return -1;
+    return attr_copy_fd(fromPath, fromFd, nullptr, toFd, nullptr, nullptr);
+}
+
+const SystemCalls Real{OpenFile, ::write,  ::fchmod,       ::fstat,  ::futimens,
+                       ::fsync,  ::close,  ::linkat,       ::rename, ::unlink,
+                       ::stat,   ::fchown, CopyAttributes, ::read,   ::mkdir};
+
+const SystemCalls *&InForce()
+{
+    static const SystemCalls *calls = &Real;
+    return calls;
+}
+
+} // namespace
+
+const SystemCalls &RealSystemCalls()
+{
+    return Real;
+}
+
+const SystemCalls &StoreCalls()
+{
+    return *InForce();
+}
+
+void SetStoreCalls(const SystemCalls *calls)
+{
+    InForce() = calls ? calls : &Real;
+}
+
+bool CloseFile(const SystemCalls &calls, int fd)
+{
+    return calls.close(fd) == 0 || errno == EINTR;
+}

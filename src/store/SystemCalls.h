@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// The system calls the store makes, so that tests can fail, interrupt or end it at any one of them.
+struct SystemCalls
+{
+    int (*open)(const char *path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void *bytes, size_t count);
+    int (*fchmod)(int fd, mode_t mode);
+    int (*fstat)(int fd, struct stat *st);
+    int (*futimens)(int fd, const timespec times[2]);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*linkat)(int fromDir, const char *from, int toDir, const char *to, int flags);
+    int (*rename)(const char *from, const char *to);
+    int (*unlink)(const char *path);
+    int (*stat)(const char *path, struct stat *st);
+    int (*fchown)(int fd, uid_t owner, gid_t group);
+    // Gives the file at toFd the POSIX ACL and the extended attributes of the file at fromFd
+    // (fromPath names it for messages); -1 with errno where one of them cannot be given.
+    int (*copyAttributes)(const char *fromPath, int fromFd, int toFd);
+    ssize_t (*read)(int fd, void *bytes, size_t count);
+    int (*mkdir)(const char *path, mode_t mode);
+};
+
+const SystemCalls &RealSystemCalls();
+
+// The calls the settings file is read and saved with: the real ones, unless a test has put others
+// in their place (nullptr puts the real ones back).
+const SystemCalls &StoreCalls();
+void SetStoreCalls(const SystemCalls *calls);
+
+// A call that a signal interrupted is made again.
+template <class Call> auto Retrying(const Call &call)
+{
+    decltype(call()) result;
+    do
+        result = call();
+    while (result == -1 && errno == EINTR);
+    return result;
+}
+
+// Closes a descriptor. On Linux a close that a signal interrupted has closed it all the same (to
+// call it again could close another one): that is success.
+bool CloseFile(const SystemCalls &calls, int fd);

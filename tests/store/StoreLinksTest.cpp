@@ -1,0 +1,168 @@
+// Symbolic links at the store's place, made by the saving user and by others: a save follows a
+// link only where its owner could have written what it leads to. Each save runs in a child that
+// takes the saving user's part (root makes the files and the links first); without root the test
+// ends with 77, which ctest shows as skipped.
+#include "core/Errors.h"
+#include "core/SettingsStore.h"
+#include "store/RegIniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <grp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534; // the saving user
+constexpr uid_t Daemon = 1;     // another user, sharing a folder with them
+
+const QByteArray Victim = "[victim]\nkeep=me\n";
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)");
+}
+
+bool Made(const QString &path, uid_t owner, mode_t mode, const QByteArray &contents = {})
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size())
+        return false;
+    out.close();
+    const QByteArray name = QFile::encodeName(path);
+    return ::chown(name.constData(), owner, owner) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+bool Folder(const QString &path, uid_t owner, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return QDir().mkpath(path) && ::chown(name.constData(), owner, owner) == 0 &&
+           ::chmod(name.constData(), mode) == 0;
+}
+
+bool Link(const QString &at, const QString &to, uid_t owner)
+{
+    const QByteArray name = QFile::encodeName(at);
+    return ::symlink(QFile::encodeName(to).constData(), name.constData()) == 0 &&
+           ::lchown(name.constData(), owner, owner) == 0;
+}
+
+// Saves a date and a title as the user (root when saver is 0) with the store in config: 0 saved,
+// 1 the store's error for the date, anything else something else.
+int SaveAs(uid_t saver, const QString &config)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (saver != 0) {
+            const gid_t groups[] = {saver};
+            if (::setgroups(1, groups) != 0 || ::setgid(saver) != 0 || ::setuid(saver) != 0)
+                _exit(3);
+            ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+        }
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        try {
+            SaveSettings(OpenRegIniFile, '.', 47484.5, "Mine");
+        } catch (const ERegistryException &error) {
+            _exit(std::string(error.what()) == "Failed to set data for 'date'" ? 1 : 4);
+        } catch (...) {
+            _exit(5);
+        }
+        _exit(0);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+class StoreLinksTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("making files and links of other users needs root");
+    }
+
+    void aLinkIsFollowedOnlyWhereItsOwnerCouldWrite_data()
+    {
+        QTest::addColumn<int>("saver");
+        QTest::addColumn<bool>("sharedFolder"); // the settings folder is sticky and world-writable
+        QTest::addColumn<int>("linkOwner");
+        QTest::addColumn<QString>("leadsTo"); // "user's file", "missing", "root's file"
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("another user's link to the user's own file (was rewritten)")
+            << int(Nobody) << true << int(Daemon) << "user's file" << false;
+        QTest::newRow("another user's link to a missing file (was made 0644)")
+            << int(Nobody) << true << int(Daemon) << "missing" << false;
+        QTest::newRow("root saving, the user's link to root's file (root wrote it)")
+            << 0 << false << int(Nobody) << "root's file" << false;
+        QTest::newRow("root saving, the user's link to the user's file")
+            << 0 << false << int(Nobody) << "user's file" << true;
+        QTest::newRow("the user's own link to their file (stow)")
+            << int(Nobody) << false << int(Nobody) << "user's file" << true;
+        QTest::newRow("the user's own link to a file not made yet (stow before a save)")
+            << int(Nobody) << false << int(Nobody) << "missing" << true;
+    }
+
+    void aLinkIsFollowedOnlyWhereItsOwnerCouldWrite()
+    {
+        QFETCH(int, saver);
+        QFETCH(bool, sharedFolder);
+        QFETCH(int, linkOwner);
+        QFETCH(QString, leadsTo);
+        QFETCH(bool, saved);
+        QTemporaryDir top;
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        const QString home = top.path() + "/home", config = top.path() + "/config";
+        const QString rootOnly = top.path() + "/root";
+        QVERIFY(Folder(home, Nobody, 0755));
+        QVERIFY(Folder(rootOnly, 0, 0755));
+        QVERIFY(sharedFolder ? Folder(config, 0, 01777) : Folder(config, Nobody, 0755));
+        const QString target =
+            leadsTo == "root's file" ? rootOnly + "/secret.rc" : home + "/dotfiles/Tallimar.conf";
+        QVERIFY(Folder(home + "/dotfiles", Nobody, 0755));
+        if (leadsTo == "user's file")
+            QVERIFY(Made(target, Nobody, 0644, Victim));
+        else if (leadsTo == "root's file")
+            QVERIFY(Made(target, 0, 0640, Victim));
+        const QString store = config + "/Tallimar.conf";
+        QVERIFY(Link(store, target, uid_t(linkOwner)));
+        const QByteArray before = Contents(target);
+
+        QCOMPARE(SaveAs(uid_t(saver), config), saved ? 0 : 1);
+        QVERIFY(QFileInfo(store).isSymLink());
+        if (saved) {
+            QVERIFY2(Contents(target).contains("date=47484.5"), Contents(target).constData());
+        } else {
+            QCOMPARE(Contents(target), before);
+            QCOMPARE(QDir(QFileInfo(target).path())
+                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                         .filter(QStringLiteral(".new-")),
+                     QStringList());
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    StoreLinksTest test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    return failures == 0 && geteuid() != 0 ? 77 : failures;
+}
+
+#include "StoreLinksTest.moc"

@@ -1,0 +1,141 @@
+#include "StrikingCalls.h"
+
+#include <unistd.h>
+
+namespace Strike {
+
+Mode mode = None;
+int at = 0;
+bool noTmpfile = false;
+QStringList calls;
+QString refused;
+int refusedError = 0;
+QString interruptedOnce;
+qint64 written = 0;
+mode_t fixedMode = 0;
+std::function<void(const QString &)> beforeEach;
+
+namespace {
+
+bool Hit(const char *name)
+{
+    const QString call = QString::fromLatin1(name);
+    if (beforeEach)
+        beforeEach(call);
+    calls << call;
+    if (refused == call) {
+        errno = refusedError;
+        return true;
+    }
+    if (interruptedOnce == call) {
+        interruptedOnce.clear();
+        errno = EINTR;
+        return true;
+    }
+    if (mode == None || calls.size() != at)
+        return false;
+    if (mode == Kill)
+        _exit(99);
+    errno = mode == Interrupt ? EINTR : EIO;
+    return true;
+}
+
+int Open(const char *path, int flags, mode_t m)
+{
+    if (Hit((flags & O_TMPFILE) == O_TMPFILE ? "open nameless" : "open"))
+        return -1;
+    if (noTmpfile && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int fd = ::open(path, flags, m);
+    if (fd >= 0 && fixedMode && (flags & (O_CREAT | O_TMPFILE)))
+        ::fchmod(fd, fixedMode);
+    return fd;
+}
+ssize_t Write(int fd, const void *bytes, size_t count)
+{
+    if (Hit("write"))
+        return -1;
+    const ssize_t n = ::write(fd, bytes, count);
+    if (n > 0)
+        written += n;
+    return n;
+}
+int Fchmod(int fd, mode_t m)
+{
+    return Hit("fchmod") ? -1 : ::fchmod(fd, m);
+}
+int Fstat(int fd, struct stat *st)
+{
+    return Hit("fstat") ? -1 : ::fstat(fd, st);
+}
+int Futimens(int fd, const timespec times[2])
+{
+    return Hit("futimens") ? -1 : ::futimens(fd, times);
+}
+int Fsync(int fd)
+{
+    return Hit("fsync") ? -1 : ::fsync(fd);
+}
+int Close(int fd)
+{
+    if (Hit("close")) {
+        const int error = errno;
+        ::close(fd); // a failed or interrupted close still closes
+        errno = error;
+        return -1;
+    }
+    return ::close(fd);
+}
+int Linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    return Hit("linkat") ? -1 : ::linkat(fromDir, from, toDir, to, flags);
+}
+int Rename(const char *from, const char *to)
+{
+    return Hit("rename") ? -1 : ::rename(from, to);
+}
+int Unlink(const char *path)
+{
+    return Hit("unlink") ? -1 : ::unlink(path);
+}
+int Stat(const char *path, struct stat *st)
+{
+    return Hit("stat") ? -1 : ::stat(path, st);
+}
+int Fchown(int fd, uid_t owner, gid_t group)
+{
+    return Hit("fchown") ? -1 : ::fchown(fd, owner, group);
+}
+int CopyAttributes(const char *fromPath, int fromFd, int toFd)
+{
+    return Hit("copy attributes") ? -1 : RealSystemCalls().copyAttributes(fromPath, fromFd, toFd);
+}
+ssize_t Read(int fd, void *bytes, size_t count)
+{
+    return Hit("read") ? -1 : ::read(fd, bytes, count);
+}
+int Mkdir(const char *path, mode_t m)
+{
+    return Hit("mkdir") ? -1 : ::mkdir(path, m);
+}
+
+} // namespace
+
+void Reset(Mode m, int n)
+{
+    mode = m;
+    at = n;
+    calls.clear();
+    refused.clear();
+    interruptedOnce.clear();
+    written = 0;
+    fixedMode = 0;
+    beforeEach = nullptr;
+}
+
+const SystemCalls Calls{Open,   Write,  Fchmod, Fstat,  Futimens,       Fsync, Close, Linkat,
+                        Rename, Unlink, Stat,   Fchown, CopyAttributes, Read,  Mkdir};
+
+} // namespace Strike
