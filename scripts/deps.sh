@@ -20,7 +20,7 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libacl1-dev libattr1-dev
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libacl1-dev libattr1-dev libxcb1-dev
                 fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils openbox weston xwayland qt6-wayland util-linux
                dbus-daemon dbus-bin python3-dbusmock xclip)

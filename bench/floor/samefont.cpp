@@ -3,7 +3,9 @@
 // "T" and "B" in 8 bold, MS Sans Serif shown as Liberation Sans as in Tallimar), with the same
 // plain one-second timer. It costs what those fonts cost and nothing of Tallimar's own. The fonts
 // name the family shown directly, the cheapest way to ask for it (naming MS Sans Serif, which a
-// desktop does not have, makes Qt sort every installed font for each size and weight).
+// desktop does not have, makes Qt sort every installed font for each size and weight). Built as
+// appfont (FLOOR_APPLICATION_FONT), it also makes that family the application's font, so that the
+// desktop's own font is never looked up.
 #include <QApplication>
 #include <QDateTime>
 #include <QFontDatabase>
@@ -39,6 +41,9 @@ int main(int argc, char *argv[])
     const QByteArray given = qgetenv("FLOOR_TARGET_MS");
     const QDateTime target = given.isEmpty() ? QDateTime::currentDateTime().addDays(3)
                                              : QDateTime::fromMSecsSinceEpoch(given.toLongLong());
+#ifdef FLOOR_APPLICATION_FONT
+    QApplication::setFont(Font(8));
+#endif
     QWidget window;
     window.setFont(Font(8));
     window.setFixedSize(235, 58);

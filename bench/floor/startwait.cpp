@@ -1,8 +1,10 @@
 // Starts a program and prints the milliseconds from its start until one of its windows is mapped
 // with " Days " in its title, its process id, and the milliseconds its threads were on the CPU
-// by then (less disturbed by other work on the machine than the time on the clock); then waits for
-// the program to end (end it with a signal to that process id). It waits on the X server's events
-// instead of polling, so that it takes no time on the CPU from the program it times.
+// by then (less disturbed by other work on the machine than the time on the clock); then the
+// milliseconds to the first frame drawn into that window (its first damage, by the X DAMAGE
+// extension) and the CPU milliseconds by then. Then it waits for the program to end (end it with a
+// signal to that process id). It waits on the X server's events instead of polling, so that it
+// takes no time on the CPU from the program it times.
 //
 // Usage: startwait log-file program [arguments]
 // The program's output goes to log-file. Exits 1 when the program ends first, 2 when the display
@@ -10,7 +12,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <string>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -98,6 +103,9 @@ int main(int argc, char *argv[])
     if (!display)
         return 2;
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; }); // a window already gone
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError))
+        return 2;
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -121,14 +129,17 @@ int main(int argc, char *argv[])
     // its mapping and its title; the program's window counts once it is viewable (its frame
     // mapped too) with the figures in its title.
     std::vector<Window> watched;
+    std::map<Window, double> drawn; // the first frame drawn into a window, in seconds
+    Window shownWindow = None;
+    double shownAt = 0, shownCpu = 0;
     const auto shown = [&] {
         for (const Window window : watched) {
             XWindowAttributes attributes{};
             if (XGetWindowAttributes(display, window, &attributes) &&
                 attributes.map_state == IsViewable && Counting(display, window))
-                return true;
+                return window;
         }
-        return false;
+        return Window(None);
     };
     const int fd = ConnectionNumber(display);
     for (;;) {
@@ -139,16 +150,29 @@ int main(int argc, char *argv[])
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 XSelectInput(display, event.xcreatewindow.window,
                              StructureNotifyMask | PropertyChangeMask);
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
                 watched.push_back(event.xcreatewindow.window);
                 changed = true;
+            } else if (event.type == damageEvent + XDamageNotify) {
+                const auto *damage = reinterpret_cast<const XDamageNotifyEvent *>(&event);
+                drawn.emplace(damage->drawable, Seconds());
+                XDamageSubtract(display, damage->damage, None, None);
             } else if (event.type == MapNotify || event.type == PropertyNotify ||
                        event.type == ReparentNotify) {
                 changed = true;
             }
         }
-        if (changed && shown()) {
-            const double elapsed = (Seconds() - start) * 1000;
-            std::printf("%.0f %d %.0f\n", elapsed, int(child), CpuMilliseconds(child));
+        if (changed && shownWindow == None) {
+            shownWindow = shown();
+            if (shownWindow != None) {
+                shownAt = Seconds();
+                shownCpu = CpuMilliseconds(child);
+            }
+        }
+        if (shownWindow != None && drawn.count(shownWindow)) {
+            const double frame = std::max(drawn[shownWindow], shownAt);
+            std::printf("%.0f %d %.0f %.0f %.0f\n", (shownAt - start) * 1000, int(child), shownCpu,
+                        (frame - start) * 1000, CpuMilliseconds(child));
             std::fclose(stdout);
             XCloseDisplay(display);
             int status = 0;

@@ -80,7 +80,7 @@ void TForm1::AnnounceMoment()
     TNotice notice{QStringLiteral("Tallimar"), QLatin1String(ProgramIconName),
                    QLatin1String(DesktopFileId), title,
                    QStringLiteral("The countdown to %1 has ended.").arg(MomentText(TargetDate))};
-    Notifier()->Notify(notice, [this] { BringToFront(); });
+    Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
     RequestAttention();
 }
 

@@ -2,12 +2,17 @@
 #include "core/CommandLine.h"
 #include "platform/Application.h"
 #include "platform/DisplayGuard.h"
+#include "platform/Form.h"
+#include "platform/Instance.h"
+#include "platform/Notifier.h"
+#include "store/StorePath.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -36,6 +41,22 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TALLIMAR_VERSION));
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopFileId));
     TApplication application;
+    // One window for one settings file: a start while one runs brings that one to the front.
+    TInstance instance;
+    const TInstance::Claim claim =
+        instance.ClaimFor(StoreFileName(QLatin1String(ProgramTitle)), [](const QString &token) {
+            if (TForm *main = Application->MainForm())
+                main->BringToFront(token);
+        });
+    if (claim == TInstance::Handed)
+        return 0;
     StartProgram();
-    return Application->Run();
+    const int status = Application->Run();
+    // A notifier still waiting for a hung bus would hold the process at its end, and nothing is
+    // left to do or to write: the program ends now.
+    if (EndNotifier()) {
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    return status;
 }

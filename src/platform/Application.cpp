@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QToolTip>
 
 TApplication *Application = nullptr;
 
@@ -18,6 +19,12 @@ namespace {
 
 // The font the windows are designed in.
 const QString DesignFont = QStringLiteral("MS Sans Serif");
+
+QFont &DesktopFontInForce()
+{
+    static QFont font;
+    return font;
+}
 
 } // namespace
 
@@ -57,6 +64,24 @@ void TApplication::Initialize(const QIcon &icon)
             break;
         }
     }
+    // Every line edit lays its text out in the application's font as it is made, before its form
+    // gives it its own: in the family shown, not in the desktop's font, whose fallbacks mean one
+    // more sort of every installed font before the first frame. Error boxes, tooltips, menus and
+    // the calendar keep the desktop's font.
+    DesktopFontInForce() = QApplication::font();
+    if (!designFamily_.isEmpty()) {
+        QFont design = DesktopFont();
+        design.setFamilies({designFamily_});
+        design.setPointSize(8);
+        QApplication::setFont(design); // first: it clears the fonts of single classes
+        QApplication::setFont(DesktopFont(), "QMenu");
+        QToolTip::setFont(DesktopFont());
+    }
+}
+
+const QFont &DesktopFont()
+{
+    return DesktopFontInForce();
 }
 
 bool TApplication::ShowInDesignFamily(QWidget *widget) const
@@ -162,6 +187,7 @@ void TApplication::ShowException(const std::exception &error)
 {
     QMessageBox box(QMessageBox::Critical, title_, ToQString(ErrorBoxText(error.what())),
                     QMessageBox::Ok);
+    box.setFont(DesktopFont());
     box.setWindowModality(Qt::ApplicationModal);
     BeginModal();
     box.exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -74,6 +75,10 @@ private:
 };
 
 extern TApplication *Application;
+
+// The desktop's own font, as it was before the application's font became the windows' family:
+// what error boxes, tooltips, menus and the calendar are shown in.
+const QFont &DesktopFont();
 
 // The Qt platform to ask for, from QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they are set, or
 // nullptr to leave Qt's own choice. "T" needs X11: Wayland gives a client no way to stay on top,

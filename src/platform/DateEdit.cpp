@@ -1,5 +1,6 @@
 #include "platform/DateEdit.h"
 
+#include "platform/Application.h"
 #include "platform/CalendarIcon.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -58,6 +59,7 @@ QDate ReadWrittenDate(const QString &text)
 
 TPopupCalendar::TPopupCalendar(QWidget *parent) : QFrame(parent, Qt::Popup)
 {
+    setFont(DesktopFont());
     setFrameShape(QFrame::Box);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/X11Desktop.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,13 +50,20 @@ void TForm::RequestAttention()
     QApplication::alert(this, 0);
 }
 
-void TForm::BringToFront()
+void TForm::BringToFront(const QString &activationToken)
 {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
+    // A Wayland compositor activates a window for a token it gave out (xdg-activation), which Qt
+    // takes from the environment.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     activateWindow();
+    // An X11 window manager keeps a window on its own workspace, and may take a program's own
+    // request for the focus as stealing it.
+    ActivateOnCurrentDesktop(this);
 }
 
 void TForm::SetOwner(TForm *owner)

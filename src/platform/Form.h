@@ -38,8 +38,9 @@ public:
     // "demands attention": its taskbar entry flashes) until it is activated; nothing while the
     // window is the active one.
     void RequestAttention();
-    // Shows the window in front, restored when it was minimised, and makes it the active one.
-    void BringToFront();
+    // Shows the window in front, restored when it was minimised, on the workspace the person is
+    // on, and makes it the active one; activationToken is the desktop's leave for it (Wayland).
+    void BringToFront(const QString &activationToken = {});
     // Makes the window belong to owner: the window manager keeps it with owner (one taskbar entry;
     // on X11 WM_TRANSIENT_FOR, on Wayland the parent).
     void SetOwner(TForm *owner);

@@ -1,8 +1,11 @@
 #include "platform/Notifier.h"
 
+#include "platform/Instance.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -18,6 +21,7 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int AnswerTimeoutMs = 5000;
 
 TNotifier *CurrentNotifier = nullptr;
+bool Stuck = false; // a sender was left waiting for the bus
 // The desktop's notifier, owned by the application object so that it ends before the bus does.
 QPointer<TNotifier> DesktopNotifier;
 
@@ -32,12 +36,19 @@ class TNotifier::Sender : public QObject
 public:
     void Send(const TNotice &notice)
     {
+        if (!HasSessionBus())
+            return;
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             return;
         if (!listening_) {
-            listening_ = bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"),
-                                     this, SLOT(ActionInvoked(uint, QString)));
+            // From any sender: naming the service would have Qt ask the bus for its owner and wait
+            // for the answer without a limit of ours (25 s on a hung bus). Each signal's sender is
+            // checked against the server that gave the notice its id.
+            listening_ = bus.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"),
+                                     this, SLOT(ActionInvoked(uint, QString, QDBusMessage)));
+            bus.connect(QString(), Path, Interface, QStringLiteral("ActivationToken"), this,
+                        SLOT(ActivationToken(uint, QString, QDBusMessage)));
         }
 
         QVariantMap hints;
@@ -57,23 +68,45 @@ public:
                << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints
                << qint32(0); // never expires
         const QDBusMessage reply = bus.call(notify, QDBus::Block, AnswerTimeoutMs);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            sent_.insert(reply.arguments().constFirst().toUInt());
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return;
+        // Ids are a server's own: another server (one started anew) gives the same ids to others.
+        if (reply.service() != server_) {
+            server_ = reply.service();
+            sent_.clear();
+            tokens_.clear();
+        }
+        sent_.insert(reply.arguments().constFirst().toUInt());
     }
 
 Q_SIGNALS:
-    void Chosen();
+    void Chosen(const QString &activationToken);
 
 private Q_SLOTS:
-    void ActionInvoked(uint id, const QString &action)
+    void ActionInvoked(uint id, const QString &action, const QDBusMessage &message)
     {
-        if (action == QLatin1String("default") && sent_.contains(id))
-            Q_EMIT Chosen();
+        if (action == QLatin1String("default") && Ours(id, message))
+            Q_EMIT Chosen(tokens_.take(id));
+    }
+
+    // Sent just before the action on Wayland: what lets the window come to the front there.
+    void ActivationToken(uint id, const QString &token, const QDBusMessage &message)
+    {
+        if (Ours(id, message))
+            tokens_.insert(id, token);
     }
 
 private:
+    // A notice of ours, and the signal from the server that gave it its id.
+    bool Ours(uint id, const QDBusMessage &message) const
+    {
+        return !server_.isEmpty() && message.service() == server_ && sent_.contains(id);
+    }
+
     bool listening_ = false;
+    QString server_; // the unique name on the bus of the server that answered the last notice
     QSet<uint> sent_;
+    QHash<uint, QString> tokens_;
 };
 
 TNotifier::TNotifier() = default;
@@ -87,12 +120,13 @@ TNotifier::~TNotifier()
     // the program from closing; its thread ends with the process.
     if (!thread_->wait(250)) {
         (void)thread_.release();
+        Stuck = true;
         return;
     }
     delete sender_;
 }
 
-void TNotifier::Notify(const TNotice &notice, std::function<void()> chosen)
+void TNotifier::Notify(const TNotice &notice, ChosenHandler chosen)
 {
     chosen_ = std::move(chosen);
     if (!thread_) {
@@ -100,17 +134,15 @@ void TNotifier::Notify(const TNotice &notice, std::function<void()> chosen)
         thread_->setObjectName(QStringLiteral("notifier"));
         sender_ = new Sender;
         sender_->moveToThread(thread_.get());
-        connect(sender_, &Sender::Chosen, this, &TNotifier::Chosen); // queued: across threads
+        // Queued: across threads.
+        connect(sender_, &Sender::Chosen, this, [this](const QString &token) {
+            if (chosen_)
+                chosen_(token);
+        });
         thread_->start();
     }
     QMetaObject::invokeMethod(
         sender_, [sender = sender_, notice] { sender->Send(notice); }, Qt::QueuedConnection);
-}
-
-void TNotifier::Chosen()
-{
-    if (chosen_)
-        chosen_();
 }
 
 TNotifier *Notifier()
@@ -127,6 +159,12 @@ TNotifier *Notifier()
 void SetNotifier(TNotifier *notifier)
 {
     CurrentNotifier = notifier;
+}
+
+bool EndNotifier()
+{
+    delete DesktopNotifier.data();
+    return Stuck;
 }
 
 #include "Notifier.moc"

@@ -31,19 +31,24 @@ public:
     ~TNotifier() override;
 
     // Sends the notice; chosen runs on this thread when the person takes the notice's default
-    // action (clicks it). A later notice's chosen replaces an earlier one's.
-    virtual void Notify(const TNotice &notice, std::function<void()> chosen);
+    // action (clicks it), with the activation token the server gave (Wayland), or an empty one. A
+    // later notice's chosen replaces an earlier one's. Only the server that gave the notice its id
+    // is heard: ids are each server's own.
+    using ChosenHandler = std::function<void(const QString &activationToken)>;
+    virtual void Notify(const TNotice &notice, ChosenHandler chosen);
 
 private:
     class Sender;
-    void Chosen();
 
     std::unique_ptr<class QThread> thread_;
     Sender *sender_ = nullptr; // lives on thread_
-    std::function<void()> chosen_;
+    ChosenHandler chosen_;
 };
 
 // The notifier in force: the desktop's unless a test set its own. Made at its first use.
 TNotifier *Notifier();
 // Makes notifier the one in force; nullptr puts the desktop's back. The caller keeps it.
 void SetNotifier(TNotifier *notifier);
+// Ends the desktop's notifier at the end of the program; true when it was left waiting for a hung
+// bus, whose thread would then hold the process at its exit.
+bool EndNotifier();

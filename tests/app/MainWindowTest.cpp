@@ -391,6 +391,10 @@ private Q_SLOTS:
             << false << int(Qt::Key_B) << "b" << none << false << false;
         QTest::newRow("Ctrl+T is no button's")
             << false << int(Qt::Key_T) << "\x14" << int(Qt::ControlModifier) << false << false;
+        QTest::newRow("Alt+T is the menu's, not the button's")
+            << false << int(Qt::Key_T) << "t" << int(Qt::AltModifier) << false << false;
+        QTest::newRow("Alt+B neither")
+            << true << int(Qt::Key_B) << "b" << int(Qt::AltModifier) << false << true;
         QTest::newRow("a letter of no button")
             << false << int(Qt::Key_X) << "x" << none << false << false;
     }

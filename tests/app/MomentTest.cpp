@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(notifier.chosen);
         Form1->showMinimized();
         QTRY_VERIFY(Form1->isMinimized());
-        notifier.chosen();
+        notifier.chosen(QString());
         QVERIFY(!Form1->isMinimized());
         QVERIFY(Form1->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(Form1));

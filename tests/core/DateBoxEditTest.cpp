@@ -123,6 +123,8 @@ TEST(DateBoxEdit, APastedTextIsAWholeDateOrNone)
         {"two-digit year", us, "12/24/30", christmasEve},
         {"one-digit fields", us, "1/5/31", CivilDate{2031, 1, 5}},
         {"four-digit year below 100", gb, "01/01/0099", CivilDate{99, 1, 1}},
+        {"three-digit year is that year", gb, "1/1/800", CivilDate{800, 1, 1}},
+        {"three-digit year first", us, "800-1-1", CivilDate{800, 1, 1}},
         {"a year-first two-digit year in a year-first box", ja, "30/12/24", christmasEve},
         {"month names are for the locale's reader", us, "Dec 24, 2030", none},
         {"two separators of different kinds", us, "12/24-2030", none},

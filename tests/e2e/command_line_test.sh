@@ -17,8 +17,22 @@ done
 # The first of the two answers; stray arguments before it do not matter.
 [ "$("$BIN" party.ics --version --help)" = "tallimar 1.0.0.0" ] || fail "--version after a file"
 
+# A display number that cannot be live: no socket, no lock file, and no server answers on it (a
+# fixed one, :77, was another program's on some machines).
+free_display() {
+    local n
+    for n in $(seq 200 999); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && continue
+        echo ":$n"
+        return 0
+    done
+    fail "no free display number"
+}
+absent=$(free_display)
+
 # No display at all, one that is not there, and a Wayland display that is not there.
-for display in "" ":77" "wayland:tallimar-none"; do
+for display in "" "$absent" "wayland:tallimar-none"; do
     case $display in
         "") env=() ;;
         wayland:*) env=(WAYLAND_DISPLAY="${display#wayland:}" XDG_RUNTIME_DIR="$WORK") ;;
@@ -34,4 +48,11 @@ for display in "" ":77" "wayland:tallimar-none"; do
     grep -q 'platform plugin' "$WORK/stderr" && fail "Qt's plugin text: $(cat "$WORK/stderr")"
     [ -s "$WORK/stdout" ] && fail "it wrote to standard output: $(cat "$WORK/stdout")"
 done
-echo "PASS: --version, --help, and one line with exit code 1 where there is no display"
+# A platform plugin that is not there is no missing display: Qt's own words, not ours.
+status=0
+QT_QPA_PLATFORM=bogus "$BIN" >"$WORK/stdout" 2>"$WORK/stderr" || status=$?
+[ "$status" -eq 1 ] || fail "with a bogus platform the program exited $status: $(cat "$WORK/stderr")"
+grep -q 'Could not find the Qt platform plugin "bogus"' "$WORK/stderr" ||
+    fail "Qt's error is not shown: $(cat "$WORK/stderr")"
+grep -q 'no display' "$WORK/stderr" && fail "a bogus platform taken for no display: $(cat "$WORK/stderr")"
+echo "PASS: --version, --help, one line with exit code 1 where there is no display, Qt's own error for a platform that is not there"

@@ -2,7 +2,7 @@
 # What the notification server does never reaches the countdown: a server that plays no sounds gets
 # no sound hint; with no server, a server that answers with an error or one that never answers, the
 # count goes on every second below zero, no error box appears, and the window still asks for
-# attention. Run under dbus-run-session.
+# attention. Run on a private session bus (with_bus.sh).
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/notify_lib.sh"
 
@@ -50,6 +50,7 @@ kill "$NOTIFY_PID"; wait "$NOTIFY_PID" 2>/dev/null || true; NOTIFY_PID=
 echo "ok: a server without sounds"
 
 # No server on the bus, and no bus at all.
+no_notification_server
 count_past_the_moment
 stop_app
 echo "ok: no server"

@@ -2,7 +2,7 @@
 # The moment a countdown reaches: one desktop notification through a real notification server
 # (python3-dbusmock's notification_daemon on a private session bus), the window asking for attention,
 # the count going on below zero; the notification's default action brings the window back; a second
-# start after the moment announces nothing. Run under dbus-run-session.
+# start after the moment announces nothing. Run on a private session bus (with_bus.sh).
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/notify_lib.sh"
 

@@ -1,9 +1,9 @@
-# Helpers for the notification tests: a real notification server on the private session bus that
-# dbus-run-session gives, with its call log.
+# Helpers for the notification tests: a real notification server on the test's private session bus
+# (with_bus.sh), with its call log.
 NOTIFY_LOG=$WORK/notify.log
 NOTIFY_PID=
 
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
+[ -n "${TALLIMAR_BUS_PID:-}" ] || fail "no private session bus: run under with_bus.sh"
 
 notify_cleanup() {
     [ -n "$NOTIFY_PID" ] && kill "$NOTIFY_PID" 2>/dev/null || true
@@ -11,19 +11,32 @@ notify_cleanup() {
 }
 trap notify_cleanup EXIT
 
+# The pid of the process that owns a name on the bus; empty when nobody does.
+owner_pid() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null |
+        sed -n 's/^ *uint32 //p'
+}
+
 # Starts python3-dbusmock's notification_daemon with the capabilities given (a space-separated
-# list) and waits until it owns its name on the bus.
+# list) and waits until it owns its name on the bus: it, and nothing else installed here.
 start_notification_server() {
     : > "$NOTIFY_LOG"
     /usr/bin/python3 -m dbusmock --template notification_daemon -l "$NOTIFY_LOG" \
         -p "{\"capabilities\": \"$1\"}" >"$WORK/dbusmock.out" 2>&1 &
     NOTIFY_PID=$!
-    server_up() {
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null |
-            grep -q 'boolean true'
-    }
-    eventually server_up || fail "the notification server did not start: $(cat "$WORK/dbusmock.out")"
+    server_up() { [ "$(owner_pid org.freedesktop.Notifications)" = "$NOTIFY_PID" ]; }
+    eventually server_up || fail "the notification server did not start, or another answers: owner $(owner_pid org.freedesktop.Notifications), ours $NOTIFY_PID: $(cat "$WORK/dbusmock.out")"
+}
+
+# Nobody answers for notifications on the bus (no server started on demand either).
+no_notification_server() {
+    [ -z "$(owner_pid org.freedesktop.Notifications)" ] ||
+        fail "something answers for notifications: pid $(owner_pid org.freedesktop.Notifications)"
+    dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
+        /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation \
+        >/dev/null 2>&1 && fail "a notification server was started on demand"
+    return 0
 }
 
 # The server's log holds exactly this many Notify calls.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a private Xvfb display with a window manager (openbox; TALLIMAR_NO_WM=1 for
-# none). The server picks a free display number itself (-displayfd), so that runs in quick
-# succession never meet a server that is still going away.
+# none) and a private session bus (with_bus.sh). The server picks a free display number itself
+# (-displayfd), so that runs in quick succession never meet a server that is still going away.
 set -euo pipefail
 dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
@@ -25,4 +25,4 @@ if [ "${TALLIMAR_NO_WM:-}" != 1 ]; then
         sleep 0.05
     done
 fi
-"$@"
+bash "$(dirname "$0")/with_bus.sh" "$@"

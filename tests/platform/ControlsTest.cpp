@@ -88,6 +88,13 @@ private Q_SLOTS:
             << "en_GB"
             << "01/01/0001"
             << "01/01/0001" << Serial(1, 1, 1) << 0;
+        QTest::newRow("a three-digit year is that year (not put in this century)")
+            << "en_GB"
+            << "1/1/800"
+            << "01/01/800 " << Serial(800, 1, 1) << 0;
+        QTest::newRow("a three-digit year typed first") << "ja_JP"
+                                                        << "800/1/1"
+                                                        << " 800/01/1 " << Serial(800, 1, 1) << 0;
         QTest::newRow("a two-digit year still follows the two-digit rule")
             << "en_GB"
             << "24/12/30"
@@ -247,6 +254,8 @@ private Q_SLOTS:
         paste("English in de_DE", "de_DE", "December 24, 2030", "24.12.2030", christmasEve);
         paste("Persian digits", "en_US", QString::fromUtf8("۱۲/۲۴/۲۰۳۰"), "12/24/2030",
               christmasEve);
+        paste("a three-digit year is that year", "en_GB", "1/1/800", "01/01/0800",
+              Serial(800, 1, 1));
         paste("garbage refused", "en_US", "hello", "  /  /    ", 0);
         paste("not finished refused", "en_US", "12/24", "  /  /    ", 0);
         paste("a day that does not exist refused", "en_US", "02/30/2030", "  /  /    ", 0);

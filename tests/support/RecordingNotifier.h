@@ -12,12 +12,12 @@ public:
     TRecordingNotifier() { SetNotifier(this); }
     ~TRecordingNotifier() override { SetNotifier(nullptr); }
 
-    void Notify(const TNotice &notice, std::function<void()> chosen) override
+    void Notify(const TNotice &notice, ChosenHandler chosen) override
     {
         notices.append(notice);
         this->chosen = std::move(chosen);
     }
 
     QList<TNotice> notices;
-    std::function<void()> chosen;
+    ChosenHandler chosen;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+// One window per settings file, as desktop programs have one window per document: the first start
+// in a session owns a name on the session bus derived from the file; a later start with the same
+// file asks that one to come to the front and ends. Another file (another XDG_CONFIG_HOME) is
+// another countdown and runs beside it; without a session bus every start runs as it always did.
+class TInstance : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.tallimar.Instance")
+
+public:
+    enum Claim {
+        First,  // this start owns the name: it runs, and answers later starts
+        Handed, // a running one was asked to come to the front: this start ends
+        Alone,  // no session bus, or it did not answer in time: this start runs
+    };
+
+    // Claims the name for the settings file; activate runs when a later start asks, with the
+    // activation token that start was given (Wayland's xdg-activation), or an empty one.
+    Claim ClaimFor(const QString &storeFile, std::function<void(const QString &token)> activate);
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+
+private:
+    std::function<void(const QString &)> activate_;
+};
+
+// The name on the session bus of the program running for a settings file: the same for every
+// spelling of its path.
+QString InstanceBusName(const QString &storeFile);
+
+// Whether a session bus is set for this session (DBUS_SESSION_BUS_ADDRESS, or the bus socket in
+// XDG_RUNTIME_DIR); without one, nothing asks for it (which could start one, autolaunch).
+bool HasSessionBus();
