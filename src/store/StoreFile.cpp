@@ -16,39 +16,47 @@ StoreFile::~StoreFile()
 
 std::optional<StoreFile> OpenStoreFile(const std::string &path, const SystemCalls &calls)
 {
-    StoreFile file;
-    file.calls_ = &calls;
-    struct stat looked
-    {
-    };
-    if (Retrying([&] { return calls.stat(path.c_str(), &looked); }) != 0) {
-        if (errno == ENOENT)
+    // Another program may replace the file between the look and the open (another copy saving):
+    // then the new one is looked at again.
+    for (int tries = 0; tries < 10; ++tries) {
+        StoreFile file;
+        file.calls_ = &calls;
+        struct stat looked
+        {
+        };
+        if (Retrying([&] { return calls.stat(path.c_str(), &looked); }) != 0) {
+            if (errno == ENOENT)
+                return file;
+            return std::nullopt;
+        }
+        if (!S_ISREG(looked.st_mode)) {
+            file.kind = StoreFile::Other;
             return file;
-        return std::nullopt;
-    }
-    if (!S_ISREG(looked.st_mode)) {
-        file.kind = StoreFile::Other;
+        }
+        const int fd = Retrying([&] {
+            return calls.open(path.c_str(),
+                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0);
+        });
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;
+            if (errno != EACCES)
+                return std::nullopt;
+            // Readable by nobody but its owner: what the look saw is all there is to know.
+            file.status = looked;
+        } else {
+            file.fd = fd;
+            if (Retrying([&] { return calls.fstat(fd, &file.status); }) != 0)
+                return std::nullopt;
+            if (file.status.st_ino != looked.st_ino || file.status.st_dev != looked.st_dev ||
+                !S_ISREG(file.status.st_mode))
+                continue;
+        }
+        file.kind =
+            file.status.st_size > LargestStoreFile ? StoreFile::TooLarge : StoreFile::Regular;
         return file;
     }
-    const int fd = Retrying([&] {
-        return calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
-                          0);
-    });
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return file;
-        if (errno != EACCES)
-            return std::nullopt;
-        // Readable by nobody but its owner: what the look saw is all there is to know.
-        file.status = looked;
-    } else {
-        file.fd = fd;
-        if (Retrying([&] { return calls.fstat(fd, &file.status); }) != 0 ||
-            file.status.st_ino != looked.st_ino || file.status.st_dev != looked.st_dev)
-            return std::nullopt;
-    }
-    file.kind = file.status.st_size > LargestStoreFile ? StoreFile::TooLarge : StoreFile::Regular;
-    return file;
+    return std::nullopt;
 }
 
 std::optional<QByteArray> ReadStoreFile(const StoreFile &file, const SystemCalls &calls)
