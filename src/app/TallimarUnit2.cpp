@@ -80,7 +80,7 @@ void TForm2::FormActivate()
         Edit1->setText(Form1->Caption());
         CivilDate date{};
         if (DatePart(target, date)) {
-            DateEdit1->ShowDate(QDate(date.year, date.month, date.day));
+            DateEdit1->ShowDate(DayOfSerial(DateToSerial(date)));
         } else {
             DateEdit1->clear();
         }

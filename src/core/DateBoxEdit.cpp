@@ -185,7 +185,7 @@ std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string
             (parts[k] == 'm' ? date.month : date.day) = n[k].value;
         }
     }
-    if (!IsValidDate(date.year, date.month, date.day))
+    if (!IsValidDateIn(format.calendar, date))
         return std::nullopt;
     return date;
 }

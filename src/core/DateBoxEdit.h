@@ -53,7 +53,8 @@ std::size_t ClickPlace(const DateBoxFormat &format, std::string_view text, std::
 // three numbers in the box's order, separated by the box's separator or one of "/", "." and "-"
 // (the same one twice, blanks beside them, one more at the end allowed); a first number of three or
 // four digits is a year and the date is read year, month, day ("2030-12-24", whatever the box's
-// order). Years of one or two digits follow the two-digit rule. A date that does not exist is none.
+// order). Years of one or two digits follow the two-digit rule. A date that does not exist in the
+// box's calendar is none; the date is that calendar's.
 std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string_view text,
                                         int presentYear);
 

@@ -222,7 +222,7 @@ std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int
     }
     if (yearDigits <= 2)
         year = ExpandTwoDigitYear(year, presentYear);
-    if (!IsValidDate(year, month, day))
+    if (!IsValidDateIn(format.calendar, {year, month, day}))
         return 0;
-    return DateToSerial({year, month, day});
+    return SerialOf(format.calendar, {year, month, day});
 }

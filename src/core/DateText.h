@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Calendars.h"
 #include "core/DateTime.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct DateBoxFormat
     Order order = DayMonthYear;
     char separator = '/';
     bool monthAsWord = false; // the short date format names the month; the box is numeric anyway
+    CalendarKind calendar = CalendarKind::Gregorian; // the fields name a day of this calendar
 
     bool operator==(const DateBoxFormat &) const = default;
 };
@@ -68,7 +70,7 @@ bool IsDateSeparator(const DateBoxFormat &format, char32_t typed);
 int ExpandTwoDigitYear(int year, int presentYear);
 
 // The date the box's text stands for, as a day serial: three numbers in the box's order, blanks
-// skipped; a year written with one or two digits is expanded (ExpandTwoDigitYear), one written with
-// three or four is that year ("0001" is year 1). 0 for a blank, partial or invalid date. Never
-// fails.
+// skipped, naming a day of the box's calendar; a year written with one or two digits is expanded
+// (ExpandTwoDigitYear, with the present year of that calendar), one written with three or four is
+// that year ("0001" is year 1). 0 for a blank, partial or invalid date. Never fails.
 std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int presentYear);

@@ -4,6 +4,7 @@
 #include "platform/CalendarIcon.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/Locale.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -24,29 +26,36 @@ namespace {
 
 constexpr int ButtonWidth = 20;
 
-CivilDate Today()
+// Today in a calendar, by the program's clock.
+CivilDate Today(CalendarKind calendar)
 {
     CivilDate today{};
     DatePart(Now(), today);
-    return today;
+    return DateOfSerial(calendar, DateToSerial(today));
 }
 
 // A date written out as the locale's long form writes it, with or without the weekday, with the
 // month's name or its short name ("Tuesday, December 24, 2030", "Dec 24, 2030", "24. Dezember
-// 2030"); also in English, as web pages often are. An invalid date when no form reads it.
-QDate ReadWrittenDate(const QString &text)
+// 2030"), in the locale's calendar; also in English, as web pages often are. An invalid date when
+// no form reads it.
+QDate ReadWrittenDate(const QString &text, CalendarKind calendar)
 {
     static const QRegularExpression weekday(
-        QStringLiteral("d{3,4}[\\s,\u060c]*|[\\s,\u060c]*d{3,4}"));
-    for (const QLocale &locale : {QLocale(), QLocale(QLocale::English, QLocale::UnitedStates),
+        QStringLiteral("d{3,4}[^\\sdMy']*[\\s,\u060c]*|[\\s,\u060c]*d{3,4}"));
+    const QLocale own;
+    for (const QLocale &locale : {own, QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        // The locale's own words in its calendar; English ones are Gregorian.
+        const CalendarKind kind = locale == own ? calendar : CalendarKind::Gregorian;
         const QString longForm = locale.dateFormat(QLocale::LongFormat);
         QString bare = longForm;
         bare.remove(weekday);
         for (const QString &form : {longForm, bare}) {
             for (const QString &months :
                  {form, QString(form).replace(QLatin1String("MMMM"), QLatin1String("MMM"))}) {
-                const QDate date = locale.toDate(text, months);
+                QDate date = locale.toDate(text, months, QtCalendar(kind));
+                if (date.isValid() && kind == CalendarKind::Buddhist)
+                    date = date.addYears(-543); // read as a Gregorian year
                 if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
                     return date;
             }
@@ -55,9 +64,16 @@ QDate ReadWrittenDate(const QString &text)
     return {};
 }
 
+DateBoxFormat InCalendar(DateBoxFormat format, CalendarKind calendar)
+{
+    format.calendar = calendar;
+    return format;
+}
+
 } // namespace
 
-TPopupCalendar::TPopupCalendar(QWidget *parent) : QFrame(parent, Qt::Popup)
+TPopupCalendar::TPopupCalendar(QWidget *parent, CalendarKind calendar)
+    : QFrame(parent, Qt::Popup), kind_(calendar)
 {
     setFont(DesktopFont());
     setFrameShape(QFrame::Box);
@@ -92,8 +108,20 @@ TPopupCalendar::TPopupCalendar(QWidget *parent) : QFrame(parent, Qt::Popup)
     calendar_ = new QCalendarWidget(this);
     calendar_->setNavigationBarVisible(false);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar_->setLocale(QLocale());
+    // The locale's calendar, first day of the week and weekend.
+    const QLocale locale;
+    calendar_->setLocale(locale);
+    calendar_->setCalendar(QtCalendar(kind_));
     calendar_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    calendar_->setFirstDayOfWeek(locale.firstDayOfWeek());
+    const QList<Qt::DayOfWeek> working = locale.weekdays();
+    QTextCharFormat workday;
+    workday.setForeground(palette().color(QPalette::Text));
+    QTextCharFormat weekend;
+    weekend.setForeground(Qt::red);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        calendar_->setWeekdayTextFormat(Qt::DayOfWeek(day),
+                                        working.contains(Qt::DayOfWeek(day)) ? workday : weekend);
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &TPopupCalendar::Chosen);
     connect(calendar_, &QCalendarWidget::activated, this, &TPopupCalendar::Chosen);
@@ -103,8 +131,9 @@ TPopupCalendar::TPopupCalendar(QWidget *parent) : QFrame(parent, Qt::Popup)
 
 void TPopupCalendar::SetDate(const QDate &date)
 {
+    const QCalendar calendar = QtCalendar(kind_);
     calendar_->setSelectedDate(date);
-    calendar_->setCurrentPage(date.year(), date.month());
+    calendar_->setCurrentPage(date.year(calendar), date.month(calendar));
     UpdateTitle();
 }
 
@@ -115,20 +144,23 @@ QString TPopupCalendar::Title() const
 
 void TPopupCalendar::UpdateTitle()
 {
-    const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
-    title_->setText(QLocale().toString(first, QStringLiteral("MMMM, yyyy")));
+    const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1, QtCalendar(kind_));
+    title_->setText(DateInCalendar(QLocale(), first, QStringLiteral("MMMM, yyyy"), kind_));
 }
 
 void TPopupCalendar::Turn(int months)
 {
-    const QDate shown(calendar_->yearShown(), calendar_->monthShown(), 1);
-    const QDate turned = shown.addMonths(months);
-    if (!turned.isValid() || turned.year() < 1 || turned.year() > 9999)
+    const QCalendar calendar = QtCalendar(kind_);
+    const QDate shown(calendar_->yearShown(), calendar_->monthShown(), 1, calendar);
+    const QDate turned = shown.addMonths(months, calendar);
+    const QDate last = turned.addMonths(1, calendar).addDays(-1);
+    if (!turned.isValid() || last.year() < 1 || turned.year() > 9999)
         return;
-    QDate selected = calendar_->selectedDate();
-    const int day = std::min(selected.isValid() ? selected.day() : 1, turned.daysInMonth());
-    calendar_->setSelectedDate(QDate(turned.year(), turned.month(), day));
-    calendar_->setCurrentPage(turned.year(), turned.month());
+    const QDate selected = calendar_->selectedDate();
+    const int day =
+        std::min(selected.isValid() ? selected.day(calendar) : 1, turned.daysInMonth(calendar));
+    calendar_->setSelectedDate(QDate(turned.year(calendar), turned.month(calendar), day, calendar));
+    calendar_->setCurrentPage(turned.year(calendar), turned.month(calendar));
 }
 
 void TPopupCalendar::keyPressEvent(QKeyEvent *event)
@@ -142,7 +174,7 @@ void TPopupCalendar::keyPressEvent(QKeyEvent *event)
 
 TDateEdit::TDateEdit(QWidget *parent)
     : QLineEdit(parent), shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat).toStdString()),
-      format_(DateBoxFormatFrom(shortDateFormat_)),
+      format_(InCalendar(DateBoxFormatFrom(shortDateFormat_), LocaleCalendar())),
       endsWithSeparator_(!shortDateFormat_.empty() &&
                          IsDateSeparator(format_, char32_t(shortDateFormat_.back())))
 {
@@ -184,7 +216,7 @@ void TDateEdit::MarkInvalid(const QString &why)
 
 std::int32_t TDateEdit::Date() const
 {
-    return ReadBoxDate(format_, displayText().toStdString(), Today().year);
+    return ReadBoxDate(format_, displayText().toStdString(), Today(format_.calendar).year);
 }
 
 bool TDateEdit::IsBlank() const
@@ -196,23 +228,23 @@ bool TDateEdit::IsBlank() const
 void TDateEdit::ShowDate(const QDate &date)
 {
     // In the digits 0 to 9, which the box's fields take and read back, whatever digits the locale
-    // itself writes dates in (Arabic, Bengali, Burmese, ...). What the dialog fills in is where
-    // editing starts: nothing to undo before it.
-    setText(QString::fromStdString(
-        FittedBoxText(format_, shortDateFormat_, {date.year(), date.month(), date.day()})));
+    // itself writes dates in (Arabic, Bengali, Burmese, ...), in the box's calendar. What the
+    // dialog fills in is where editing starts: nothing to undo before it.
+    setText(QString::fromStdString(FittedBoxText(
+        format_, shortDateFormat_, DateOfSerial(format_.calendar, SerialOfDay(date)))));
     undo_.clear();
     redo_.clear();
 }
 
 void TDateEdit::SetDate(const QDate &date)
 {
-    const std::string text = BoxText(format_, {date.year(), date.month(), date.day()});
+    const std::string text = BoxText(format_, DateOfSerial(format_.calendar, SerialOfDay(date)));
     Put(text, text.size());
 }
 
 BoxDateKind TDateEdit::Kind() const
 {
-    return KindOfBoxDate(format_, displayText().toStdString(), Today().year);
+    return KindOfBoxDate(format_, displayText().toStdString(), Today(format_.calendar).year);
 }
 
 bool TDateEdit::PasteText(const QString &pasted)
@@ -232,15 +264,15 @@ bool TDateEdit::PasteText(const QString &pasted)
             plain += c;
     }
     const std::optional<CivilDate> date =
-        ReadPastedDate(format_, plain.toStdString(), Today().year);
-    const QDate written =
-        date ? QDate(date->year, date->month, date->day) : ReadWrittenDate(visible.trimmed());
+        ReadPastedDate(format_, plain.toStdString(), Today(format_.calendar).year);
+    const QDate written = date ? DayOfSerial(SerialOf(format_.calendar, *date))
+                               : ReadWrittenDate(visible.trimmed(), format_.calendar);
     if (!written.isValid()) {
         Beep();
         return false;
     }
-    const std::string text =
-        FittedBoxText(format_, shortDateFormat_, {written.year(), written.month(), written.day()});
+    const std::string text = FittedBoxText(format_, shortDateFormat_,
+                                           DateOfSerial(format_.calendar, SerialOfDay(written)));
     Put(text, text.size());
     return true;
 }
@@ -248,15 +280,15 @@ bool TDateEdit::PasteText(const QString &pasted)
 void TDateEdit::DropDown()
 {
     if (!popup_) {
-        popup_ = new TPopupCalendar(this);
+        popup_ = new TPopupCalendar(this, format_.calendar);
         connect(popup_, &TPopupCalendar::Chosen, this, [this](const QDate &date) {
             SetDate(date);
             popup_->close();
         });
     }
     const std::int32_t serial = Date();
-    const CivilDate shown = serial != 0 ? SerialToDate(serial) : Today();
-    popup_->SetDate(QDate(shown.year, shown.month, shown.day));
+    const CivilDate today = Today(CalendarKind::Gregorian);
+    popup_->SetDate(serial != 0 ? DayOfSerial(serial) : QDate(today.year, today.month, today.day));
     popup_->adjustSize();
 
     // Under the box, or above it when there is no room below on its screen.

@@ -20,7 +20,7 @@ class TPopupCalendar : public QFrame
     Q_OBJECT
 
 public:
-    explicit TPopupCalendar(QWidget *parent);
+    TPopupCalendar(QWidget *parent, CalendarKind calendar);
     void SetDate(const QDate &date);
     QCalendarWidget *Calendar() const { return calendar_; }
     QString Title() const;
@@ -35,17 +35,18 @@ private:
     void UpdateTitle();
     void Turn(int months);
 
+    CalendarKind kind_;
     QCalendarWidget *calendar_;
     QLabel *title_;
 };
 
 // A date box: fixed digit fields in the order and with the separator of the user's short date
-// format, the year always with four digits, blank positions shown as blanks. Digits of every script
-// can be typed and show as 0 to 9; a date separator ends a field early ("14/3/2027"); a blank after
-// a separator is passed over ("2030. 12. 24."); anything else, and a digit past the last field, is
-// refused with a beep. The editing keys work as in any box; a paste is read as a whole date.
-// Its Date is the day serial of a valid date in the box, or 0. A button at its right end, or
-// Alt+Down, drops a month calendar.
+// format, naming a day of the locale's calendar (LocaleCalendar), the year always with four digits,
+// blank positions shown as blanks. Digits of every script can be typed and show as 0 to 9; a date
+// separator ends a field early ("14/3/2027"); a blank after a separator is passed over
+// ("2030. 12. 24."); anything else, and a digit past the last field, is refused with a beep. The
+// editing keys work as in any box; a paste is read as a whole date. Its Date is the day serial of a
+// valid date in the box, or 0. A button at its right end, or Alt+Down, drops a month calendar.
 class TDateEdit : public QLineEdit
 {
     Q_OBJECT
@@ -59,11 +60,12 @@ public:
     std::int32_t Date() const;
     // No digit in the box.
     bool IsBlank() const;
-    // Puts a date in as the user's short date format writes it, in the digits 0 to 9, each part
-    // right-aligned in its field with blanks; with leading zeros where that format names the month.
-    void ShowDate(const QDate &date);
-    // Puts a date in with leading zeros, as the calendar does.
-    void SetDate(const QDate &date);
+    // Puts a day in as the user's short date format writes it in the box's calendar, in the
+    // digits 0 to 9, each part right-aligned in its field with blanks; with leading zeros where
+    // that format names the month.
+    void ShowDate(const QDate &day);
+    // Puts a day in with leading zeros, as the calendar does.
+    void SetDate(const QDate &day);
     // Puts in the date a pasted text stands for, fitted; refuses (beeps) a text that is no date.
     bool PasteText(const QString &pasted);
     // What the box holds, for saying why it cannot be used.

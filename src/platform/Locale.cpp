@@ -53,10 +53,55 @@ QString MomentText(TDateTime moment)
     if (!DatePart(moment, date))
         return timeText;
     // The short date format with a four-digit year, as the date box shows it: "12/15/26" could be
-    // another century.
+    // another century. In the locale's calendar.
     static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
     const QString dateFormat =
         locale.dateFormat(QLocale::ShortFormat).replace(twoDigitYear, QStringLiteral("yyyy"));
-    return locale.toString(QDate(date.year, date.month, date.day), dateFormat) + QLatin1Char(' ') +
-           timeText;
+    return DateInCalendar(locale, QDate(date.year, date.month, date.day), dateFormat,
+                          LocaleCalendar(locale)) +
+           QLatin1Char(' ') + timeText;
+}
+
+CalendarKind LocaleCalendar(const QLocale &locale)
+{
+    const QLocale::Language language = locale.language();
+    const QLocale::Territory territory = locale.territory();
+    if ((language == QLocale::Persian &&
+         (territory == QLocale::Iran || territory == QLocale::Afghanistan)) ||
+        (language == QLocale::Pashto && territory == QLocale::Afghanistan))
+        return CalendarKind::Persian;
+    if (language == QLocale::Thai && territory == QLocale::Thailand)
+        return CalendarKind::Buddhist;
+    return CalendarKind::Gregorian;
+}
+
+QCalendar QtCalendar(CalendarKind calendar)
+{
+    return QCalendar(calendar == CalendarKind::Persian ? QCalendar::System::Jalali
+                                                       : QCalendar::System::Gregorian);
+}
+
+QString DateInCalendar(const QLocale &locale, const QDate &date, const QString &format,
+                       CalendarKind calendar)
+{
+    if (calendar != CalendarKind::Buddhist)
+        return locale.toString(date, format, QtCalendar(calendar));
+    // The era's year, quoted into the format in the locale's digits.
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString year = plain.toString(DateOfSerial(calendar, SerialOfDay(date)).year);
+    static const QRegularExpression years(QStringLiteral("y+"));
+    QString withEra = format;
+    withEra.replace(years, QLatin1Char('\'') + year + QLatin1Char('\''));
+    return locale.toString(date, withEra);
+}
+
+std::int32_t SerialOfDay(const QDate &date)
+{
+    return static_cast<std::int32_t>(date.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+}
+
+QDate DayOfSerial(std::int32_t serial)
+{
+    return QDate(1899, 12, 30).addDays(serial);
 }

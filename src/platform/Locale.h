@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Calendars.h"
 #include "core/DateTime.h"
 
+#include <QCalendar>
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 // The user's decimal separator (LC_NUMERIC): the first character of the locale's decimal point,
@@ -12,3 +16,20 @@ void RefreshLocale();
 // A moment as the user's locale writes it: the date in the short date format with a four-digit
 // year, then the time of day with its seconds (the long time format without its time zone).
 QString MomentText(TDateTime moment);
+
+// The civil calendar people of the locale's country write dates in: the Persian one in Iran and
+// Afghanistan (Persian, Pashto), the Buddhist era in Thailand, the Gregorian one everywhere else
+// (Saudi Arabia's Umm al-Qura calendar is not the tabular one Qt has: a day off is worse).
+CalendarKind LocaleCalendar(const QLocale &locale = QLocale());
+
+// Qt's calendar for a calendar's months and days (the Buddhist era counts Gregorian ones).
+QCalendar QtCalendar(CalendarKind calendar);
+
+// A day as the locale writes it with a format, in a calendar: the Buddhist era's year in place of
+// the Gregorian one.
+QString DateInCalendar(const QLocale &locale, const QDate &date, const QString &format,
+                       CalendarKind calendar);
+
+// A day as a day serial and back (QDate counts Julian days, whatever the calendar).
+std::int32_t SerialOfDay(const QDate &date);
+QDate DayOfSerial(std::int32_t serial);

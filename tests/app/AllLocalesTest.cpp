@@ -14,6 +14,7 @@
 #include "ProgramFixture.h"
 
 #include <QAbstractItemView>
+#include <QCalendar>
 #include <QCalendarWidget>
 #include <QSettings>
 #include <QtTest>
@@ -47,6 +48,32 @@ class AllLocalesTest : public QObject
     {
         const SeenBox box = WithErrorBoxes(handler);
         QVERIFY2(!box.seen, qPrintable(box.text));
+    }
+
+    // A Gregorian day as the box's calendar names it, typed in the box's order: fields filled
+    // with zeros and no separators, or as people write it ("4/1/2030", with a two-digit year
+    // "4/1/30").
+    static QString Typed(const DateBoxFormat &format, CivilDate gregorian, bool people,
+                         bool twoDigitYear)
+    {
+        const CivilDate date = DateOfSerial(format.calendar, DateToSerial(gregorian));
+        const auto field = [people](int value, int width) {
+            const QString digits = QString::number(value);
+            return people ? digits : digits.rightJustified(width, QLatin1Char('0'));
+        };
+        const QString year = twoDigitYear ? QString::number(date.year % 100).rightJustified(2, u'0')
+                                          : QString::number(date.year).rightJustified(4, u'0');
+        const QString day = field(date.day, 2), month = field(date.month, 2);
+        const QString separator = people ? QStringLiteral("/") : QString();
+        switch (format.order) {
+        case DateBoxFormat::DayMonthYear:
+            return day + separator + month + separator + year;
+        case DateBoxFormat::MonthDayYear:
+            return month + separator + day + separator + year;
+        case DateBoxFormat::YearMonthDay:
+            break;
+        }
+        return year + separator + month + separator + day;
     }
 
 private Q_SLOTS:
@@ -105,27 +132,23 @@ private Q_SLOTS:
             QCOMPARE(Stored(), InLocale(locale, QLatin1String(row.text)));
         }
 
-        // The moment's notification gives the year with its century.
+        // The moment's notification gives the year with its century, in the locale's calendar:
+        // Qt's Jalali one in Iran and Afghanistan, the Buddhist era (+543) in Thailand.
+        const QDate christmas2030(2030, 12, 24);
+        const CalendarKind kind = LocaleCalendar(locale);
+        const int year2030 = kind == CalendarKind::Persian
+                                 ? christmas2030.year(QCalendar(QCalendar::System::Jalali))
+                             : kind == CalendarKind::Buddhist ? 2030 + 543
+                                                              : 2030;
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
         const QString moment = MomentText(DateToSerial({2030, 12, 24}) + 0.5);
-        QVERIFY2(moment.contains(locale.toString(QDate(2030, 12, 24), QStringLiteral("yyyy"))),
-                 qPrintable(moment));
+        QVERIFY2(moment.contains(plain.toString(year2030)), qPrintable(moment));
 
         // A date typed with 0 to 9 is the date typed.
         const DateBoxFormat &format = dialog.DateEdit1->Format();
-        QString typed;
-        const QString day = QStringLiteral("24"), month = QStringLiteral("12");
-        const QString year = QStringLiteral("2030");
-        switch (format.order) {
-        case DateBoxFormat::DayMonthYear:
-            typed = day + month + year;
-            break;
-        case DateBoxFormat::MonthDayYear:
-            typed = month + day + year;
-            break;
-        case DateBoxFormat::YearMonthDay:
-            typed = year + month + day;
-            break;
-        }
+        QCOMPARE(format.calendar, kind);
+        const QString typed = Typed(format, {2030, 12, 24}, false, false);
         dialog.DateEdit1->clear();
         dialog.DateEdit1->setCursorPosition(0);
         QTest::keyClicks(dialog.DateEdit1, typed);
@@ -137,11 +160,8 @@ private Q_SLOTS:
 
         // Typed as people write it, with separators and a one-digit day and month, with a four- and
         // a two-digit year: 4/1/2030 and 4/1/30.
-        for (const QString &shortYear : {QStringLiteral("2030"), QStringLiteral("30")}) {
-            const QString people = format.order == DateBoxFormat::DayMonthYear ? "4/1/" + shortYear
-                                   : format.order == DateBoxFormat::MonthDayYear
-                                       ? "1/4/" + shortYear
-                                       : shortYear + "/1/4";
+        for (const bool twoDigits : {false, true}) {
+            const QString people = Typed(format, {2030, 1, 4}, true, twoDigits);
             dialog.DateEdit1->clear();
             dialog.DateEdit1->setFocus();
             dialog.DateEdit1->setCursorPosition(0);
@@ -153,9 +173,7 @@ private Q_SLOTS:
 
         // Typed over the date the dialog filled in, with a two-digit year, after Tab (all of it
         // selected) and from the box's start: the year typed (the old year's digits stayed: 3130).
-        const QString overTyped = format.order == DateBoxFormat::DayMonthYear   ? "4/1/30"
-                                  : format.order == DateBoxFormat::MonthDayYear ? "1/4/30"
-                                                                                : "30/1/4";
+        const QString overTyped = Typed(format, {2030, 1, 4}, true, true);
         for (const bool tab : {true, false}) {
             Form1->TargetDate = unchanged[2].target;
             Run([&] { dialog.FormActivate(); });

@@ -3,15 +3,19 @@
 #include "platform/Controls.h"
 #include "platform/CalendarIcon.h"
 #include "platform/DateEdit.h"
+#include "platform/Locale.h"
 #include "platform/SpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDate>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -339,6 +343,119 @@ private Q_SLOTS:
         QCOMPARE(box->displayText(), shown);
         QCOMPARE(box->Date(), date);
         QCOMPARE(Beeps() - beepsBefore, beeps);
+    }
+
+    // Iran and Afghanistan write dates in the Persian calendar, Thailand in the Buddhist era: the
+    // box takes and shows that calendar's days (they were read as Gregorian years 1409 and 2573).
+    void theLocalesCalendar_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("action"); // "type:" or "paste:" text
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("date");
+        const int christmasEve = Serial(2030, 12, 24);
+        QTest::newRow("fa_IR 3 Dey 1409 in Persian digits (was the year 1409)")
+            << "fa_IR" << QString::fromUtf8("type:۱۴۰۹/۱۰/۰۳") << "1409/10/03" << christmasEve;
+        QTest::newRow("fa_IR a two-digit year in its own century")
+            << "fa_IR" << QString::fromUtf8("type:۰۹/۱۰/۳") << "  09/10/3 " << christmasEve;
+        QTest::newRow("fa_IR 30 Esfand of a leap year") << "fa_IR"
+                                                        << "type:1403/12/30"
+                                                        << "1403/12/30" << Serial(2025, 3, 20);
+        QTest::newRow("fa_IR 30 Esfand of a common year does not exist") << "fa_IR"
+                                                                         << "type:1404/12/30"
+                                                                         << "1404/12/30" << 0;
+        QTest::newRow("fa_AF") << "fa_AF"
+                               << "type:1404/1/1"
+                               << "1404/ 1/1 " << Serial(2025, 3, 21);
+        QTest::newRow("fa_IR pasted in Persian digits")
+            << "fa_IR" << QString::fromUtf8("paste:۱۴۰۹/۱۰/۰۳") << "1409/10/ 3" << christmasEve;
+        QTest::newRow("fa_IR pasted in the long form")
+            << "fa_IR" << QString::fromUtf8("paste:۳ دی ۱۴۰۹") << "1409/10/ 3" << christmasEve;
+        QTest::newRow("th_TH 24/12/2573 (was the year 2573)") << "th_TH"
+                                                              << "type:24/12/2573"
+                                                              << "24/12/2573" << christmasEve;
+        QTest::newRow("th_TH a two-digit year in the era's century")
+            << "th_TH"
+            << "type:24/12/73"
+            << "24/12/73  " << christmasEve;
+        QTest::newRow("th_TH 29 February of a common year does not exist") << "th_TH"
+                                                                           << "type:29/2/2568"
+                                                                           << "29/ 2/2568" << 0;
+        QTest::newRow("th_TH pasted in the long form")
+            << "th_TH" << QString::fromUtf8("paste:24 ธันวาคม 2573") << "24/12/2573" << christmasEve;
+        QTest::newRow("ar_SA stays Gregorian") << "ar_SA"
+                                               << "type:24/12/2030"
+                                               << "24/12/2030" << christmasEve;
+    }
+
+    void theLocalesCalendar()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, action);
+        QFETCH(QString, shown);
+        QFETCH(int, date);
+        QLocale::setDefault(QLocale(locale));
+        TDateEdit box;
+        box.show();
+        box.setFocus();
+        box.setCursorPosition(0);
+        if (action.startsWith("type:"))
+            Type(&box, action.mid(5));
+        else
+            QVERIFY(box.PasteText(action.mid(6)));
+        QCOMPARE(box.displayText(), shown);
+        QCOMPARE(box.Date(), date);
+    }
+
+    // The drop-down in the locale's calendar: its months, the first day of its week, its weekend
+    // in red, and the title in its words; a day chosen there is that day.
+    void theDropDownInTheLocalesCalendar_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<QList<int>>("weekend");
+        QTest::newRow("fa_IR: Dey 1409, Saturday first, Friday off")
+            << "fa_IR" << QString::fromUtf8("دی, ۱۴۰۹") << int(Qt::Saturday)
+            << QList<int>{Qt::Friday};
+        QTest::newRow("th_TH: December 2573")
+            << "th_TH" << QString::fromUtf8("ธันวาคม, 2573") << int(Qt::Sunday)
+            << QList<int>{Qt::Saturday, Qt::Sunday};
+        QTest::newRow("he_IL: Friday and Saturday off")
+            << "he_IL" << QString::fromUtf8("דצמבר, 2030") << int(Qt::Sunday)
+            << QList<int>{Qt::Friday, Qt::Saturday};
+        QTest::newRow("de_DE") << "de_DE"
+                               << "Dezember, 2030" << int(Qt::Monday)
+                               << QList<int>{Qt::Saturday, Qt::Sunday};
+    }
+
+    void theDropDownInTheLocalesCalendar()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, title);
+        QFETCH(int, firstDay);
+        QFETCH(QList<int>, weekend);
+        QLocale::setDefault(QLocale(locale));
+        TDateEdit box;
+        box.show();
+        box.ShowDate(QDate(2030, 12, 24));
+        box.DropDown();
+        TPopupCalendar *popup = box.Popup();
+        QCOMPARE(popup->Title(), title);
+        QCalendarWidget *calendar = popup->Calendar();
+        QCOMPARE(int(calendar->firstDayOfWeek()), firstDay);
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+            const bool red = calendar->weekdayTextFormat(Qt::DayOfWeek(day)).foreground().color() ==
+                             QColor(Qt::red);
+            QVERIFY2(red == weekend.contains(day), qPrintable(QString::number(day)));
+        }
+        QCOMPARE(calendar->selectedDate(), QDate(2030, 12, 24));
+        // The next month, chosen with Enter: its day of the same number.
+        popup->findChild<QToolButton *>(QStringLiteral("Next month"))->click();
+        QTest::keyClick(calendar->findChild<QAbstractItemView *>(), Qt::Key_Return);
+        const QCalendar own = QtCalendar(LocaleCalendar());
+        const QDate next = QDate(2030, 12, 24).addMonths(1, own);
+        QCOMPARE(box.Date(), Serial(next.year(), next.month(), next.day()));
     }
 
     // Cut and copy give the selected text to the clipboard, as in any box.

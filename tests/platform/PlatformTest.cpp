@@ -7,6 +7,7 @@
 
 #include "ModalDriver.h"
 
+#include <QCalendar>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -46,6 +47,29 @@ class PlatformTest : public QObject
     TForm *other = nullptr;
 
 private Q_SLOTS:
+    // The Persian calendar names every day from 1900 to 2200 as Qt's Jalali calendar (which the
+    // drop-down shows) names it, the Buddhist era as the Gregorian calendar plus 543 years.
+    void theCalendarsNameEachDayAsQtDoes()
+    {
+        const QCalendar jalali(QCalendar::System::Jalali);
+        const QDate zero(1899, 12, 30);
+        for (QDate day(1900, 1, 1); day <= QDate(2200, 12, 31); day = day.addDays(1)) {
+            const auto serial = std::int32_t(zero.daysTo(day));
+            const CivilDate persian = DateOfSerial(CalendarKind::Persian, serial);
+            const CivilDate expected{day.year(jalali), day.month(jalali), day.day(jalali)};
+            if (persian != expected)
+                QFAIL(qPrintable(day.toString(Qt::ISODate)));
+            const CivilDate buddhist = DateOfSerial(CalendarKind::Buddhist, serial);
+            if (buddhist != CivilDate{day.year() + 543, day.month(), day.day()})
+                QFAIL(qPrintable(day.toString(Qt::ISODate)));
+        }
+        QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("fa_IR"))), CalendarKind::Persian);
+        QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("ps_AF"))), CalendarKind::Persian);
+        QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("th_TH"))), CalendarKind::Buddhist);
+        QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("ar_SA"))), CalendarKind::Gregorian);
+        QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("en_US"))), CalendarKind::Gregorian);
+    }
+
     void initTestCase()
     {
         app.Initialize();
