@@ -21,6 +21,7 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libacl1-dev libattr1-dev libxcb1-dev
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
                 fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils openbox weston xwayland qt6-wayland util-linux
                dbus-daemon dbus-bin python3-dbusmock xclip)

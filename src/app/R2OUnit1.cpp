@@ -19,6 +19,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 TForm1 *Form1 = nullptr;
 
@@ -77,9 +79,12 @@ void TForm1::WatchTarget()
 void TForm1::AnnounceMoment()
 {
     const QString title = Caption().isEmpty() ? QStringLiteral("Tallimar") : Caption();
-    TNotice notice{QStringLiteral("Tallimar"), QLatin1String(ProgramIconName),
-                   QLatin1String(DesktopFileId), title,
-                   QStringLiteral("The countdown to %1 has ended.").arg(MomentText(TargetDate))};
+    TNotice notice{QStringLiteral("Tallimar"),
+                   QLatin1String(ProgramIconName),
+                   QLatin1String(DesktopFileId),
+                   title,
+                   tr("The countdown to %1 has ended.").arg(MomentText(TargetDate)),
+                   tr("Show", "the notification's button that brings the window back")};
     Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
     RequestAttention();
 }
@@ -91,10 +96,10 @@ void TForm1::Timer1Timer()
         const MomentStep step = WatchMoment(watch_, TargetDate, now);
         watch_ = step.watch;
         if (TargetDate == 0) {
-            Edit1->SetText(QStringLiteral("Press"));
+            Edit1->SetText(tr("Press", "the prompt in the four boxes: Press ? to Set"));
             Edit2->SetText(QStringLiteral("?"));
-            Edit3->SetText(QStringLiteral("to"));
-            Edit4->SetText(QStringLiteral("Set"));
+            Edit3->SetText(tr("to", "the prompt in the four boxes: Press ? to Set"));
+            Edit4->SetText(tr("Set", "the prompt in the four boxes: Press ? to Set"));
             // A cleared target leaves no count behind on the taskbar, where it would stand still.
             Application->SetTitle(QLatin1String(ProgramTitle));
             return;
@@ -104,7 +109,12 @@ void TForm1::Timer1Timer()
         Edit2->SetText(ToQString(IntToStr(figures->hours)));
         Edit3->SetText(ToQString(IntToStr(figures->minutes)));
         Edit4->SetText(ToQString(IntToStr(figures->seconds)));
-        Application->SetTitle(ToQString(CountdownTitle(*figures)));
+        // "3 Days 4:5:6" in English; in every language the count of days as it says it, the
+        // plural chosen by the number of days (Qt writes no negative %n: the figure goes in as %1).
+        const int many = figures->days == INT_MIN ? INT_MAX : std::abs(figures->days);
+        Application->SetTitle(tr("%1 Days", "the taskbar's count of days left", many)
+                                  .arg(ToQString(IntToStr(figures->days))) +
+                              QLatin1Char(' ') + ToQString(CountdownClock(*figures)));
         if (step.announce)
             AnnounceMoment();
     });

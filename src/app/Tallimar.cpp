@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Instance.h"
 #include "platform/Notifier.h"
+#include "platform/Translations.h"
 #include "store/StorePath.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
         std::fputs(VersionText(TALLIMAR_VERSION).c_str(), stdout);
         return 0;
     case CommandLineAction::Help:
-        std::fputs(HelpText().c_str(), stdout);
+        std::fputs(TranslatedEarly("CommandLine", HelpText().c_str()).toUtf8().constData(), stdout);
         return 0;
     case CommandLineAction::Run:
         break;
@@ -35,9 +36,12 @@ int main(int argc, char *argv[])
     // options (Qt's own
     // "-platform" included) are ignored.
     int programOnly = 1;
-    std::optional<TDisplayGuard> displayGuard(std::in_place, NoDisplayText());
+    std::optional<TDisplayGuard> displayGuard(
+        std::in_place,
+        TranslatedEarly("CommandLine", NoDisplayText().c_str()).toUtf8().toStdString());
     QApplication qtApplication(programOnly, argv);
     displayGuard.reset();
+    InstallTranslations();
     QApplication::setApplicationVersion(QStringLiteral(TALLIMAR_VERSION));
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopFileId));
     TApplication application;

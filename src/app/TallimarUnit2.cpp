@@ -42,6 +42,7 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
     Label7 = ui_->Label7;
     Label8 = ui_->Label8;
 
+    Label5->setText(tr("E-Mail:  %1").arg(QLatin1String(MailAddress).mid(7)));
     // The focus is on "OK" at the first showing; later showings return to where it was left.
     btnCloseCFG->setFocus();
     KeepOnOneLine(Edit1);
@@ -106,10 +107,9 @@ void TForm2::btnCloseCFGClick()
             DateEdit1->setFocus(Qt::OtherFocusReason);
             DateEdit1->selectAll();
             DateEdit1->MarkInvalid(
-                blank ? QStringLiteral("Enter a date, or set the time to 0:00:00 "
-                                       "to clear the target.")
-                : kind == BoxDateKind::Partial ? QStringLiteral("This date is not complete.")
-                                               : QStringLiteral("This date does not exist."));
+                blank ? tr("Enter a date, or set the time to 0:00:00 to clear the target.")
+                : kind == BoxDateKind::Partial ? tr("This date is not complete.")
+                                               : tr("This date does not exist."));
             return;
         }
         const TDateTime target = day + fraction;

@@ -48,9 +48,9 @@ std::string HelpText()
            "      the display platform to use instead (xcb, wayland)\n"
            "  DBUS_SESSION_BUS_ADDRESS\n"
            "      the session bus of the desktop's notification server\n"
-           "  LANG, LC_ALL, LC_NUMERIC, LC_TIME\n"
-           "      the decimal separator of the stored date and the order of the\n"
-           "      date's fields\n"
+           "  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME\n"
+           "      the language of the texts, the calendar, the decimal separator of\n"
+           "      the stored date and the order of the date's fields\n"
            "\n"
            "See tallimar(1).\n";
 }

@@ -53,6 +53,11 @@ int NextTickDelay(TDateTime target, TDateTime now, int marginMs)
 
 std::string CountdownTitle(const CountdownFigures &figures)
 {
-    return IntToStr(figures.days) + " Days " + IntToStr(figures.hours) + ":" +
-           IntToStr(figures.minutes) + ":" + IntToStr(figures.seconds);
+    return IntToStr(figures.days) + " Days " + CountdownClock(figures);
+}
+
+std::string CountdownClock(const CountdownFigures &figures)
+{
+    return IntToStr(figures.hours) + ":" + IntToStr(figures.minutes) + ":" +
+           IntToStr(figures.seconds);
 }

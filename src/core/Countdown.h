@@ -25,3 +25,5 @@ int NextTickDelay(TDateTime target, TDateTime now, int marginMs = 10);
 
 // "3 Days 4:5:6"
 std::string CountdownTitle(const CountdownFigures &figures);
+// The title line's clock: "4:5:6".
+std::string CountdownClock(const CountdownFigures &figures);

@@ -58,7 +58,7 @@ RoundedDigits RoundTo15(double magnitude)
 
 [[noreturn]] void Reject(std::string_view text)
 {
-    throw EConvertError(FormatMessage(NotAValidFloatingPointValue, std::string(text)));
+    throw EConvertError(NotAValidFloatingPointValue, std::string(text));
 }
 
 bool IsDigit(char c)

@@ -183,10 +183,35 @@ void TApplication::Guard(const std::function<void()> &handler)
     }
 }
 
+QString ErrorMessage(const std::exception &error)
+{
+    const auto *own = dynamic_cast<const EProgramError *>(&error);
+    if (!own)
+        return ToQString(ErrorBoxText(error.what()));
+    // The program's messages, for translation tools to find (the core writes them in English).
+    static const char *const known[] = {
+        QT_TRANSLATE_NOOP("Errors", "'%s' is not a valid floating point value"),
+        QT_TRANSLATE_NOOP("Errors", "Failed to get data for '%s'"),
+        QT_TRANSLATE_NOOP("Errors", "Invalid data type for '%s'"),
+        QT_TRANSLATE_NOOP("Errors", "Failed to create key %s"),
+        QT_TRANSLATE_NOOP("Errors", "Failed to set data for '%s'"),
+    };
+    Q_UNUSED(known);
+    QString message = QCoreApplication::translate("Errors", own->Pattern().c_str());
+    const qsizetype at = message.indexOf(QLatin1String("%s"));
+    if (at >= 0)
+        message.replace(at, 2, ToQString(own->Argument()));
+    // The full stop the box adds, as the language writes it.
+    QString text = ToQString(ErrorBoxText(message.toStdString()));
+    if (text.size() > message.size())
+        text =
+            message + QCoreApplication::translate("Errors", ".", "the full stop after a message");
+    return text;
+}
+
 void TApplication::ShowException(const std::exception &error)
 {
-    QMessageBox box(QMessageBox::Critical, title_, ToQString(ErrorBoxText(error.what())),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title_, ErrorMessage(error), QMessageBox::Ok);
     box.setFont(DesktopFont());
     box.setWindowModality(Qt::ApplicationModal);
     BeginModal();

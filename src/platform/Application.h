@@ -76,6 +76,10 @@ private:
 
 extern TApplication *Application;
 
+// What the error box says for an error: the message in the person's language, with the full stop
+// the box adds (when the message ends in a character after "." in code order).
+QString ErrorMessage(const std::exception &error);
+
 // The desktop's own font, as it was before the application's font became the windows' family:
 // what error boxes, tooltips, menus and the calendar are shown in.
 const QFont &DesktopFont();

@@ -81,28 +81,34 @@ TPopupCalendar::TPopupCalendar(QWidget *parent, CalendarKind calendar)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     auto *header = new QHBoxLayout;
-    auto button = [this, header](const QString &text, const QString &tip, int months) {
+    auto button = [this, header](const QString &text, const char *tip, int months) {
         auto *b = new QToolButton(this);
         b->setText(text);
-        b->setToolTip(tip);
+        b->setToolTip(tr(tip));
         b->setAutoRaise(true);
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setObjectName(tip);
+        b->setObjectName(QLatin1String(tip));
         connect(b, &QToolButton::clicked, this, [this, months] { Turn(months); });
         header->addWidget(b);
         return b;
     };
-    button(QStringLiteral("\u00ab"), QStringLiteral("Previous year"), -12);
-    button(QStringLiteral("\u2039"), QStringLiteral("Previous month"), -1);
+    // Right to left, the past lies to the right and the arrows point there.
+    const bool rtl = QGuiApplication::isRightToLeft();
+    const QString back = rtl ? QStringLiteral("\u00bb") : QStringLiteral("\u00ab");
+    const QString forth = rtl ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb");
+    const QString backOne = rtl ? QStringLiteral("\u203a") : QStringLiteral("\u2039");
+    const QString forthOne = rtl ? QStringLiteral("\u2039") : QStringLiteral("\u203a");
+    button(back, QT_TR_NOOP("Previous year"), -12);
+    button(backOne, QT_TR_NOOP("Previous month"), -1);
     title_ = new QLabel(this);
     title_->setAlignment(Qt::AlignCenter);
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
     header->addWidget(title_, 1);
-    button(QStringLiteral("\u203a"), QStringLiteral("Next month"), 1);
-    button(QStringLiteral("\u00bb"), QStringLiteral("Next year"), 12);
+    button(forthOne, QT_TR_NOOP("Next month"), 1);
+    button(forth, QT_TR_NOOP("Next year"), 12);
     layout->addLayout(header);
 
     calendar_ = new QCalendarWidget(this);
@@ -188,6 +194,8 @@ TDateEdit::TDateEdit(QWidget *parent)
         }
     }
     setInputMask(mask + QStringLiteral("; "));
+    // Digits and separators read left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
 
     button_ = new QToolButton(this);
     button_->setIcon(CalendarIcon());

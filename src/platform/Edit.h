@@ -13,7 +13,11 @@ class TEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    // A figure reads left to right in every language: "-5", not "5-".
+    explicit TEdit(QWidget *parent = nullptr) : QLineEdit(parent)
+    {
+        setLayoutDirection(Qt::LeftToRight);
+    }
 
     // Replaces the text only when it differs, so an unchanged figure is not repainted.
     void SetText(const QString &text);

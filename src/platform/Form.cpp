@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetricsF>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
 
+#include <climits>
 #include <utility>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
@@ -142,8 +145,127 @@ int TForm::ShowModal()
     return modalResult_;
 }
 
+namespace {
+
+// Right to left, every control stands where the mirror image of the design puts it (Qt mirrors
+// layouts, not places given by hand).
+void Mirror(QWidget *parent)
+{
+    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const QRect place = child->geometry();
+        child->move(parent->width() - place.x() - place.width(), place.y());
+        // Into containers only: a control lays out its own parts.
+        if (qobject_cast<QGroupBox *>(child))
+            Mirror(child);
+    }
+}
+
+// The room a caption has for its text, in its form's coordinates: for a label, from its leading
+// edge to the next control on its row (or its container's edge); for a button or a group box, its
+// own width less what its frame takes.
+int RoomOf(QWidget *form, QWidget *widget)
+{
+    if (qobject_cast<QAbstractButton *>(widget))
+        return widget->width() - 6;
+    if (qobject_cast<QGroupBox *>(widget))
+        return widget->width() - 16;
+    const bool rtl = widget->layoutDirection() == Qt::RightToLeft;
+    const QRect mine(widget->mapTo(form, QPoint(0, 0)), widget->size());
+    const QWidget *container = widget->parentWidget();
+    const QRect inner(container->mapTo(form, QPoint(0, 0)), container->size());
+    int limit = rtl ? inner.left() + 2 : inner.right() - 2;
+    for (QWidget *other : form->findChildren<QWidget *>()) {
+        if (other == widget || other->isWindow() || other->isAncestorOf(widget) ||
+            widget->isAncestorOf(other) || qobject_cast<QGroupBox *>(other) ||
+            !other->isVisibleTo(form))
+            continue;
+        // On its row: across the middle of the label (a taller script's label grows downwards).
+        const QRect theirs(other->mapTo(form, QPoint(0, 0)), other->size());
+        const int middle = mine.top() + widget->sizeHint().height() / 2;
+        if (theirs.bottom() < middle || theirs.top() > middle)
+            continue;
+        if (!rtl && theirs.left() > mine.left())
+            limit = std::min(limit, theirs.left() - 2);
+        if (rtl && theirs.right() < mine.right())
+            limit = std::max(limit, theirs.right() + 2);
+    }
+    return rtl ? mine.right() - limit : limit - mine.left();
+}
+
+// The height a label has for its lines: down to the next control below it that it would run
+// into, or its container's edge.
+int HeightRoomOf(QWidget *form, QWidget *label)
+{
+    const QRect mine(label->mapTo(form, QPoint(0, 0)), label->size());
+    const QWidget *container = label->parentWidget();
+    int limit = container->mapTo(form, QPoint(0, container->height())).y() - 2;
+    for (QWidget *other : form->findChildren<QWidget *>()) {
+        if (other == label || other->isWindow() || other->isAncestorOf(label) ||
+            label->isAncestorOf(other) || qobject_cast<QGroupBox *>(other) ||
+            !other->isVisibleTo(form))
+            continue;
+        const QRect theirs(other->mapTo(form, QPoint(0, 0)), other->size());
+        if (theirs.top() > mine.top() && theirs.right() >= mine.left() &&
+            theirs.left() <= mine.right())
+            limit = std::min(limit, theirs.top() - 1);
+    }
+    return limit - mine.top();
+}
+
+QString CaptionOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *box = qobject_cast<QGroupBox *>(widget))
+        return box->title();
+    return {};
+}
+
+} // namespace
+
+void TForm::FitCaptions()
+{
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        const QString caption = CaptionOf(widget);
+        if (caption.isEmpty() || widget->isWindow())
+            continue;
+        const int room = RoomOf(this, widget);
+        const int height = qobject_cast<QLabel *>(widget) ? HeightRoomOf(this, widget) : INT_MAX;
+        // Laid out as drawn: a script the font lacks comes from a fallback font with taller lines.
+        const auto fits = [&](const QFont &font) {
+            const QRectF laid =
+                QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, caption);
+            return laid.width() <= room && laid.height() <= height;
+        };
+        QFont font = widget->font();
+        if (fits(font) || font.pointSizeF() <= 0)
+            continue;
+        // The largest size in quarter points that fits, as the figure boxes shrink theirs.
+        while (font.pointSizeF() > 4 && !fits(font))
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        widget->setFont(font);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            SizeToText(label);
+    }
+}
+
+void TForm::SizeToText(QLabel *label)
+{
+    // Right to left a label grows to the left: its trailing edge stays.
+    const int right = label->geometry().right();
+    label->adjustSize();
+    if (label->layoutDirection() == Qt::RightToLeft)
+        label->move(right - label->width() + 1, label->y());
+}
+
 void TForm::Loaded()
 {
+    if (layoutDirection() == Qt::RightToLeft)
+        Mirror(this);
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         const QVariant result = button->property("ModalResult");
         if (result.isValid())
@@ -162,7 +284,8 @@ void TForm::showEvent(QShowEvent *event)
         // of a form that stays hidden would only slow the start.
         labelsSized_ = true;
         for (QLabel *label : findChildren<QLabel *>())
-            label->adjustSize();
+            SizeToText(label);
+        FitCaptions();
     }
     if (!event->spontaneous())
         KeepOnScreen();

@@ -62,13 +62,19 @@ Q_SIGNALS:
 protected:
     // Finishes a form whose description has been loaded: a button with the dynamic property
     // "ModalResult" closes the form with that result when it is clicked, after its click handler,
-    // even when the handler fails. Labels take the size of their text when the form is first shown.
+    // even when the handler fails; right to left, the controls are placed mirrored. Labels take the
+    // size of their text when the form is first shown, and captions shrink to fit their places.
     void Loaded();
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    // A caption wider than its place (a translation longer than the design's text) is drawn in a
+    // smaller size of its font until it fits, never cut off or over the next control.
+    void FitCaptions();
+
 private:
+    static void SizeToText(class QLabel *label);
     // Moves the window, frame and all, into the available area of its screen where any of it lies
     // outside, just enough; a window that fits stays where it is. Each time it is shown.
     void KeepOnScreen();

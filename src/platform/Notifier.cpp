@@ -65,7 +65,7 @@ public:
         QDBusMessage notify =
             QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
         notify << notice.appName << uint(0) << notice.icon << notice.summary << notice.body
-               << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints
+               << QStringList{QStringLiteral("default"), notice.show} << hints
                << qint32(0); // never expires
         const QDBusMessage reply = bus.call(notify, QDBus::Block, AnswerTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())

@@ -14,6 +14,7 @@ struct TNotice
     QString desktopEntry; // the id of the program's desktop file (without ".desktop")
     QString summary;
     QString body;
+    QString show; // the label of the action that brings the window back
 };
 
 // Sends notices to the desktop's notification service (org.freedesktop.Notifications on the

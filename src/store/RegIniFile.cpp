@@ -18,7 +18,7 @@ namespace {
 
 [[noreturn]] void Fail(const char *pattern, const QString &name)
 {
-    throw ERegistryException(FormatMessage(pattern, name.toStdString()));
+    throw ERegistryException(pattern, name.toStdString());
 }
 
 } // namespace

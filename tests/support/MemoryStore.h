@@ -60,9 +60,9 @@ struct MemoryStore
             if (v == s->second.end())
                 return defaultValue;
             if (!v->second.readable)
-                throw ERegistryException(FormatMessage(FailedToGetData, ident));
+                throw ERegistryException(FailedToGetData, ident);
             if (!v->second.isText)
-                throw ERegistryException(FormatMessage(InvalidDataType, ident));
+                throw ERegistryException(InvalidDataType, ident);
             const std::string &text = v->second.text;
             return text.substr(0, text.find('\0'));
         }
@@ -72,9 +72,9 @@ struct MemoryStore
         {
             store_.calls.push_back("write " + section + "/" + ident + "=" + value);
             if (store_.cannotCreateSection)
-                throw ERegistryException(FormatMessage(FailedToCreateKey, section));
+                throw ERegistryException(FailedToCreateKey, section);
             if (store_.cannotSet == ident)
-                throw ERegistryException(FormatMessage(FailedToSetData, ident));
+                throw ERegistryException(FailedToSetData, ident);
             staged_.push_back({section, ident, value});
         }
 
@@ -84,7 +84,7 @@ struct MemoryStore
             if (staged_.empty())
                 return;
             if (store_.commitFails)
-                throw ERegistryException(FormatMessage(FailedToSetData, staged_.front().ident));
+                throw ERegistryException(FailedToSetData, staged_.front().ident);
             for (const Staged &s : staged_)
                 store_.At(s.section, s.ident) = Value{s.value};
             staged_.clear();

@@ -1,0 +1,40 @@
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// The program's translations are compiled in, under this folder of its resources.
+const QString OwnFolder = QStringLiteral(":/i18n");
+
+} // namespace
+
+void InstallTranslations()
+{
+    const QLocale locale;
+    auto *own = new QTranslator(QCoreApplication::instance());
+    if (own->load(locale, QStringLiteral("tallimar"), QStringLiteral("_"), OwnFolder))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+QString TranslatedEarly(const char *context, const char *source)
+{
+    QTranslator own;
+    if (own.load(QLocale::system(), QStringLiteral("tallimar"), QStringLiteral("_"), OwnFolder)) {
+        const QString text = own.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tallimar: no display to show the window on: run it on a desktop, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to one; for a virtual display, run it as 'xvfb-run tallimar'
+</source>
+        <translation>tallimar: نمایشگری برای نشان دادن پنجره نیست: آن را روی یک میزکار اجرا کنید، یا DISPLAY (X11) یا WAYLAND_DISPLAY (Wayland) را تنظیم کنید؛ برای نمایشگر مجازی آن را با 'xvfb-run tallimar' اجرا کنید
+</translation>
+    </message>
+    <message>
+        <source>Usage: tallimar [--help | --version]
+
+Counts down the days, hours, minutes and seconds to one moment you
+choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
+&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
+the window above all others, &quot;B&quot; puts it back among them. The program
+takes no other arguments: anything else on the command line is ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+
+Files:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      the target and the title (section [data], keys date and title);
+      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
+      an absolute path
+
+Environment:
+  XDG_CONFIG_HOME
+      the folder of the settings file
+  DISPLAY, WAYLAND_DISPLAY
+      the display to show the window on; X11 is preferred where both are
+      set, since only there can the window stay above the others
+  QT_QPA_PLATFORM
+      the display platform to use instead (xcb, wayland)
+  DBUS_SESSION_BUS_ADDRESS
+      the session bus of the desktop's notification server
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      the language of the texts, the calendar, the decimal separator of
+      the stored date and the order of the date's fields
+
+See tallimar(1).
+</source>
+        <translation>کاربرد: tallimar [--help | --version]
+
+روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌ها را تا لحظه‌ای که برمی‌گزینید در یک
+پنجرهٔ کوچک و روی دکمه‌اش در نوار وظیفه معکوس می‌شمارد. دکمهٔ &quot;?&quot; (یا
+&quot;?&quot; و F1 روی پنجره) تاریخ، زمان و عنوان را تنظیم می‌کند؛ &quot;T&quot; پنجره را
+بالای همهٔ پنجره‌ها نگه می‌دارد و &quot;B&quot; آن را به میانشان برمی‌گرداند.
+برنامه آرگومان دیگری نمی‌گیرد: هر چیز دیگری در خط فرمان نادیده گرفته
+می‌شود.
+
+  --help     نمایش این متن و خروج
+  --version  نمایش نسخه و خروج
+
+پرونده‌ها:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      هدف و عنوان (بخش [data]، کلیدهای date و title)؛
+      ~/.config/Tallimar.conf وقتی XDG_CONFIG_HOME تنظیم نشده، خالی است
+      یا مسیر مطلق نیست
+
+محیط:
+  XDG_CONFIG_HOME
+      پوشهٔ پروندهٔ تنظیمات
+  DISPLAY, WAYLAND_DISPLAY
+      نمایشگری که پنجره روی آن نشان داده می‌شود؛ اگر هر دو تنظیم شده باشند
+      X11 ترجیح دارد، چون فقط آنجا پنجره می‌تواند بالای بقیه بماند
+  QT_QPA_PLATFORM
+      سکوی نمایشی که به جای آن به کار می‌رود (xcb، wayland)
+  DBUS_SESSION_BUS_ADDRESS
+      گذرگاه نشست کارساز اعلان‌های میزکار
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      جداکنندهٔ اعشاری تاریخ ذخیره‌شده و ترتیب بخش‌های تاریخ؛ زبان
+
+نگاه کنید به tallimar(1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%s' is not a valid floating point value</source>
+        <translation>'%s' عدد اعشاری معتبری نیست</translation>
+    </message>
+    <message>
+        <source>Failed to get data for '%s'</source>
+        <translation>خواندن داده‌های '%s' ممکن نشد</translation>
+    </message>
+    <message>
+        <source>Invalid data type for '%s'</source>
+        <translation>نوع دادهٔ '%s' نامعتبر است</translation>
+    </message>
+    <message>
+        <source>Failed to create key %s</source>
+        <translation>ساختن کلید %s ممکن نشد</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%s'</source>
+        <translation>ذخیرهٔ داده‌های '%s' ممکن نشد</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the full stop after a message</comment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Days</source>
+        <translation>روز</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>ساعت</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>ثانیه</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>ثانیه</translation>
+    </message>
+    <message>
+        <source>Help/Setup</source>
+        <translation>راهنما/تنظیمات</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <translation>همیشه رو</translation>
+    </message>
+    <message>
+        <source>Disable Always On Top</source>
+        <translation>لغو همیشه رو</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>بزنید</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>برای</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>تنظیم</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days</source>
+        <comment>the taskbar's count of days left</comment>
+        <translation>
+            <numerusform>%1 روز</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The countdown to %1 has ended.</source>
+        <translation>شمارش معکوس تا %1 به پایان رسید.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>the notification's button that brings the window back</comment>
+        <translation>نمایش</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Configure</source>
+        <translation>تنظیمات</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>درباره</translation>
+    </message>
+    <message>
+        <source>Tallimar counts down to the one moment you choose:
+the days, hours, minutes and seconds that are left,
+in its window and on its taskbar button.
+Set the date, the time and a title below; they are
+kept for you until you change them.</source>
+        <translation>برنامهٔ Tallimar تا لحظه‌ای که برمی‌گزینید شمارش معکوس می‌کند:
+روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌هایی که مانده است،
+در پنجرهٔ خود و روی دکمه‌اش در نوار وظیفه.
+تاریخ، زمان و عنوان را در پایین تنظیم کنید؛
+تا وقتی که آن‌ها را تغییر دهید، نگه داشته می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>تنظیم</translation>
+    </message>
+    <message>
+        <source>Time (h/m/s):</source>
+        <translation>زمان (س/د/ث):</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>تاریخ:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>عنوان:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>ساعت</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>ثانیه</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>عنوان</translation>
+    </message>
+    <message>
+        <source>E-Mail:  %1</source>
+        <translation>ایمیل:  %1</translation>
+    </message>
+    <message>
+        <source>Enter a date, or set the time to 0:00:00 to clear the target.</source>
+        <translation>تاریخی وارد کنید، یا برای پاک کردن هدف زمان را ۰:۰۰:۰۰ بگذارید.</translation>
+    </message>
+    <message>
+        <source>This date is not complete.</source>
+        <translation>این تاریخ کامل نیست.</translation>
+    </message>
+    <message>
+        <source>This date does not exist.</source>
+        <translation>چنین تاریخی وجود ندارد.</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupCalendar</name>
+    <message>
+        <source>Previous year</source>
+        <translation>سال قبل</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>ماه قبل</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>ماه بعد</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>سال بعد</translation>
+    </message>
+</context>
+</TS>

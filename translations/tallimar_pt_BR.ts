@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tallimar: no display to show the window on: run it on a desktop, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to one; for a virtual display, run it as 'xvfb-run tallimar'
+</source>
+        <translation>tallimar: não há tela onde mostrar a janela: execute-o em um ambiente de trabalho, ou defina DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland); para uma tela virtual, execute-o como 'xvfb-run tallimar'
+</translation>
+    </message>
+    <message>
+        <source>Usage: tallimar [--help | --version]
+
+Counts down the days, hours, minutes and seconds to one moment you
+choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
+&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
+the window above all others, &quot;B&quot; puts it back among them. The program
+takes no other arguments: anything else on the command line is ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+
+Files:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      the target and the title (section [data], keys date and title);
+      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
+      an absolute path
+
+Environment:
+  XDG_CONFIG_HOME
+      the folder of the settings file
+  DISPLAY, WAYLAND_DISPLAY
+      the display to show the window on; X11 is preferred where both are
+      set, since only there can the window stay above the others
+  QT_QPA_PLATFORM
+      the display platform to use instead (xcb, wayland)
+  DBUS_SESSION_BUS_ADDRESS
+      the session bus of the desktop's notification server
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      the language of the texts, the calendar, the decimal separator of
+      the stored date and the order of the date's fields
+
+See tallimar(1).
+</source>
+        <translation>Uso: tallimar [--help | --version]
+
+Faz a contagem regressiva dos dias, horas, minutos e segundos até o
+momento que você escolher, numa janela pequena e no seu item da barra de
+tarefas. O botão &quot;?&quot; (ou &quot;?&quot; e F1 na janela) define a data, a hora e
+um título; &quot;T&quot; mantém a janela acima de todas as outras, &quot;B&quot; a devolve
+para o meio delas. O programa não aceita outros argumentos: o restante
+da linha de comando é ignorado.
+
+  --help     mostrar este texto e sair
+  --version  mostrar a versão e sair
+
+Arquivos:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      o alvo e o título (seção [data], chaves date e title);
+      ~/.config/Tallimar.conf quando XDG_CONFIG_HOME não está definida, está
+      vazia ou não é um caminho absoluto
+
+Ambiente:
+  XDG_CONFIG_HOME
+      a pasta do arquivo de configurações
+  DISPLAY, WAYLAND_DISPLAY
+      a tela onde mostrar a janela; X11 é preferido quando as duas estão
+      definidas, pois só ali a janela pode ficar acima das outras
+  QT_QPA_PLATFORM
+      a plataforma de tela a usar no lugar (xcb, wayland)
+  DBUS_SESSION_BUS_ADDRESS
+      o barramento de sessão do servidor de notificações do ambiente
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      o separador decimal da data guardada e a ordem dos campos da data;
+      o idioma
+
+Veja tallimar(1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%s' is not a valid floating point value</source>
+        <translation>'%s' não é um número de ponto flutuante válido</translation>
+    </message>
+    <message>
+        <source>Failed to get data for '%s'</source>
+        <translation>Não foi possível ler os dados de '%s'</translation>
+    </message>
+    <message>
+        <source>Invalid data type for '%s'</source>
+        <translation>Tipo de dados inválido para '%s'</translation>
+    </message>
+    <message>
+        <source>Failed to create key %s</source>
+        <translation>Não foi possível criar a chave %s</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%s'</source>
+        <translation>Não foi possível salvar os dados de '%s'</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the full stop after a message</comment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Days</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Help/Setup</source>
+        <translation>Ajuda/Configurar</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>Disable Always On Top</source>
+        <translation>Deixar de ficar sempre visível</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>Clique</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>definir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days</source>
+        <comment>the taskbar's count of days left</comment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The countdown to %1 has ended.</source>
+        <translation>A contagem regressiva até %1 terminou.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>the notification's button that brings the window back</comment>
+        <translation>Mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Tallimar counts down to the one moment you choose:
+the days, hours, minutes and seconds that are left,
+in its window and on its taskbar button.
+Set the date, the time and a title below; they are
+kept for you until you change them.</source>
+        <translation>O Tallimar faz a contagem regressiva até o momento que você escolher:
+os dias, horas, minutos e segundos que faltam,
+na sua janela e no seu botão da barra de tarefas.
+Defina abaixo a data, a hora e um título; eles ficam
+guardados para você até que você os altere.</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Time (h/m/s):</source>
+        <translation>Hora (h/m/s):</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>E-Mail:  %1</source>
+        <translation>E-mail:  %1</translation>
+    </message>
+    <message>
+        <source>Enter a date, or set the time to 0:00:00 to clear the target.</source>
+        <translation>Digite uma data, ou ajuste a hora para 0:00:00 para apagar o alvo.</translation>
+    </message>
+    <message>
+        <source>This date is not complete.</source>
+        <translation>Esta data está incompleta.</translation>
+    </message>
+    <message>
+        <source>This date does not exist.</source>
+        <translation>Esta data não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupCalendar</name>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Próximo ano</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tallimar: no display to show the window on: run it on a desktop, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to one; for a virtual display, run it as 'xvfb-run tallimar'
+</source>
+        <translation>tallimar: нет дисплея, на котором можно показать окно: запустите программу на рабочем столе или задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland); для виртуального дисплея запустите её как 'xvfb-run tallimar'
+</translation>
+    </message>
+    <message>
+        <source>Usage: tallimar [--help | --version]
+
+Counts down the days, hours, minutes and seconds to one moment you
+choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
+&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
+the window above all others, &quot;B&quot; puts it back among them. The program
+takes no other arguments: anything else on the command line is ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+
+Files:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      the target and the title (section [data], keys date and title);
+      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
+      an absolute path
+
+Environment:
+  XDG_CONFIG_HOME
+      the folder of the settings file
+  DISPLAY, WAYLAND_DISPLAY
+      the display to show the window on; X11 is preferred where both are
+      set, since only there can the window stay above the others
+  QT_QPA_PLATFORM
+      the display platform to use instead (xcb, wayland)
+  DBUS_SESSION_BUS_ADDRESS
+      the session bus of the desktop's notification server
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      the language of the texts, the calendar, the decimal separator of
+      the stored date and the order of the date's fields
+
+See tallimar(1).
+</source>
+        <translation>Использование: tallimar [--help | --version]
+
+Ведёт обратный отсчёт дней, часов, минут и секунд до выбранного вами
+момента в маленьком окне и на его кнопке на панели задач. Кнопка &quot;?&quot;
+(или &quot;?&quot; и F1 в окне) задаёт дату, время и название; &quot;T&quot; держит
+окно поверх всех остальных, &quot;B&quot; возвращает его к ним. Других
+аргументов программа не принимает: всё остальное в командной строке
+пропускается.
+
+  --help     показать этот текст и выйти
+  --version  показать версию и выйти
+
+Файлы:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      цель и название (раздел [data], ключи date и title);
+      ~/.config/Tallimar.conf, если XDG_CONFIG_HOME не задана, пуста или не
+      является абсолютным путём
+
+Окружение:
+  XDG_CONFIG_HOME
+      папка файла настроек
+  DISPLAY, WAYLAND_DISPLAY
+      дисплей, на котором показывать окно; если заданы оба, выбирается X11,
+      ведь только там окно может оставаться поверх других
+  QT_QPA_PLATFORM
+      платформа отображения, которую использовать вместо этого (xcb, wayland)
+  DBUS_SESSION_BUS_ADDRESS
+      сеансовая шина сервера уведомлений рабочего стола
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      десятичный разделитель сохранённой даты и порядок полей даты; язык
+
+См. tallimar(1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%s' is not a valid floating point value</source>
+        <translation>'%s' не является допустимым числом с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Failed to get data for '%s'</source>
+        <translation>Не удалось прочитать данные '%s'</translation>
+    </message>
+    <message>
+        <source>Invalid data type for '%s'</source>
+        <translation>Недопустимый тип данных для '%s'</translation>
+    </message>
+    <message>
+        <source>Failed to create key %s</source>
+        <translation>Не удалось создать ключ %s</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%s'</source>
+        <translation>Не удалось сохранить данные '%s'</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the full stop after a message</comment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Сек</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Help/Setup</source>
+        <translation>Справка/Настройка</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>Disable Always On Top</source>
+        <translation>Не поверх всех окон</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>Нажмите</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>для</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>выбора</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days</source>
+        <comment>the taskbar's count of days left</comment>
+        <translation>
+            <numerusform>%1 день</numerusform>
+            <numerusform>%1 дня</numerusform>
+            <numerusform>%1 дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The countdown to %1 has ended.</source>
+        <translation>Обратный отсчёт до %1 завершён.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>the notification's button that brings the window back</comment>
+        <translation>Показать</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Configure</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Tallimar counts down to the one moment you choose:
+the days, hours, minutes and seconds that are left,
+in its window and on its taskbar button.
+Set the date, the time and a title below; they are
+kept for you until you change them.</source>
+        <translation>Tallimar ведёт обратный отсчёт до выбранного вами момента:
+дни, часы, минуты и секунды, которые остались,
+в своём окне и на своей кнопке на панели задач.
+Задайте ниже дату, время и название; они сохранятся
+для вас, пока вы их не измените.</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Time (h/m/s):</source>
+        <translation>Время (ч/м/с):</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>E-Mail:  %1</source>
+        <translation>Почта:  %1</translation>
+    </message>
+    <message>
+        <source>Enter a date, or set the time to 0:00:00 to clear the target.</source>
+        <translation>Введите дату или установите время 0:00:00, чтобы сбросить цель.</translation>
+    </message>
+    <message>
+        <source>This date is not complete.</source>
+        <translation>Дата введена не полностью.</translation>
+    </message>
+    <message>
+        <source>This date does not exist.</source>
+        <translation>Такой даты не существует.</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupCalendar</name>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,282 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tallimar: no display to show the window on: run it on a desktop, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to one; for a virtual display, run it as 'xvfb-run tallimar'
+</source>
+        <translation>tallimar: 没有可以显示窗口的显示器：请在桌面上运行，或设置 DISPLAY (X11) 或 WAYLAND_DISPLAY (Wayland)；若要使用虚拟显示器，请以 'xvfb-run tallimar' 运行
+</translation>
+    </message>
+    <message>
+        <source>Usage: tallimar [--help | --version]
+
+Counts down the days, hours, minutes and seconds to one moment you
+choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
+&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
+the window above all others, &quot;B&quot; puts it back among them. The program
+takes no other arguments: anything else on the command line is ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+
+Files:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      the target and the title (section [data], keys date and title);
+      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
+      an absolute path
+
+Environment:
+  XDG_CONFIG_HOME
+      the folder of the settings file
+  DISPLAY, WAYLAND_DISPLAY
+      the display to show the window on; X11 is preferred where both are
+      set, since only there can the window stay above the others
+  QT_QPA_PLATFORM
+      the display platform to use instead (xcb, wayland)
+  DBUS_SESSION_BUS_ADDRESS
+      the session bus of the desktop's notification server
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      the language of the texts, the calendar, the decimal separator of
+      the stored date and the order of the date's fields
+
+See tallimar(1).
+</source>
+        <translation>用法: tallimar [--help | --version]
+
+在一个小窗口和它的任务栏项上，为你选定的时刻倒数剩余的天、小时、
+分钟和秒。&quot;?&quot; 按钮（或在窗口上按 &quot;?&quot; 和 F1）设置日期、时间和标题；
+&quot;T&quot; 让窗口保持在所有其他窗口之上，&quot;B&quot; 让它回到它们中间。程序不接受
+其他参数：命令行上的其他内容都会被忽略。
+
+  --help     显示此文本并退出
+  --version  显示版本并退出
+
+文件:
+  $XDG_CONFIG_HOME/Tallimar.conf
+      目标和标题（节 [data]，键 date 和 title）；
+      XDG_CONFIG_HOME 未设置、为空或不是绝对路径时为
+      ~/.config/Tallimar.conf
+
+环境变量:
+  XDG_CONFIG_HOME
+      设置文件所在的文件夹
+  DISPLAY, WAYLAND_DISPLAY
+      显示窗口的显示器；两者都设置时优先使用 X11，
+      因为只有在那里窗口才能保持在其他窗口之上
+  QT_QPA_PLATFORM
+      改用的显示平台（xcb、wayland）
+  DBUS_SESSION_BUS_ADDRESS
+      桌面通知服务器的会话总线
+  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
+      保存日期的小数点符号和日期各部分的顺序；界面语言
+
+参见 tallimar(1)。
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%s' is not a valid floating point value</source>
+        <translation>'%s' 不是有效的浮点数</translation>
+    </message>
+    <message>
+        <source>Failed to get data for '%s'</source>
+        <translation>无法读取 '%s' 的数据</translation>
+    </message>
+    <message>
+        <source>Invalid data type for '%s'</source>
+        <translation>'%s' 的数据类型无效</translation>
+    </message>
+    <message>
+        <source>Failed to create key %s</source>
+        <translation>无法创建键 %s</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%s'</source>
+        <translation>无法保存 '%s' 的数据</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the full stop after a message</comment>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Help/Setup</source>
+        <translation>帮助/设置</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <translation>总在最前</translation>
+    </message>
+    <message>
+        <source>Disable Always On Top</source>
+        <translation>取消总在最前</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>按</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>进行</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>the prompt in the four boxes: Press ? to Set</comment>
+        <translation>设置</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days</source>
+        <comment>the taskbar's count of days left</comment>
+        <translation>
+            <numerusform>%1天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The countdown to %1 has ended.</source>
+        <translation>到 %1 的倒计时已结束。</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>the notification's button that brings the window back</comment>
+        <translation>显示</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Configure</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Tallimar counts down to the one moment you choose:
+the days, hours, minutes and seconds that are left,
+in its window and on its taskbar button.
+Set the date, the time and a title below; they are
+kept for you until you change them.</source>
+        <translation>Tallimar 为你选定的那一刻倒计时：
+显示剩余的天数、小时、分钟和秒数，
+显示在它的窗口和任务栏按钮上。
+请在下面设置日期、时间和标题；
+在你更改之前，它们会一直保存。</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Time (h/m/s):</source>
+        <translation>时间 (时/分/秒):</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>标题:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>E-Mail:  %1</source>
+        <translation>电子邮件:  %1</translation>
+    </message>
+    <message>
+        <source>Enter a date, or set the time to 0:00:00 to clear the target.</source>
+        <translation>请输入日期，或将时间设为 0:00:00 以清除目标。</translation>
+    </message>
+    <message>
+        <source>This date is not complete.</source>
+        <translation>此日期不完整。</translation>
+    </message>
+    <message>
+        <source>This date does not exist.</source>
+        <translation>此日期不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupCalendar</name>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+</context>
+</TS>
