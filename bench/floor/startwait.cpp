@@ -1,5 +1,5 @@
 // Starts a program and prints the milliseconds from its start until one of its windows is mapped
-// with " Days " in its title, its process id, and the milliseconds its threads were on the CPU
+// with the count in its title, its process id, and the milliseconds its threads were on the CPU
 // by then (less disturbed by other work on the machine than the time on the clock); then the
 // milliseconds to the first frame drawn into that window (its first damage, by the X DAMAGE
 // extension) and the CPU milliseconds by then. Then it waits for the program to end (end it with a
@@ -15,6 +15,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -86,9 +87,16 @@ double CpuMilliseconds(pid_t pid)
     return total;
 }
 
+// The title shows the count: its clock "h:m:s" (in every language), as "3 Days 4:5:6" does.
 bool Counting(Display *display, Window window)
 {
-    return Title(display, window).find(" Days ") != std::string::npos;
+    const std::string title = Title(display, window);
+    for (std::size_t at = title.find(':'); at != std::string::npos; at = title.find(':', at + 1))
+        if (at > 0 && std::isdigit(static_cast<unsigned char>(title[at - 1])) &&
+            at + 1 < title.size() &&
+            (std::isdigit(static_cast<unsigned char>(title[at + 1])) || title[at + 1] == '-'))
+            return true;
+    return false;
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "core/Errors.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QToolTip>
 
 TApplication *Application = nullptr;
@@ -211,7 +213,12 @@ QString ErrorMessage(const std::exception &error)
 
 void TApplication::ShowException(const std::exception &error)
 {
-    QMessageBox box(QMessageBox::Critical, title_, ErrorMessage(error), QMessageBox::Ok);
+    const QString message = ErrorMessage(error);
+    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok);
+    // Ctrl+C copies the message, to paste into a report (Qt's box does so on Windows only).
+    auto *copy = new QShortcut(QKeySequence::Copy, &box);
+    connect(copy, &QShortcut::activated, &box,
+            [message] { QGuiApplication::clipboard()->setText(message); });
     box.setFont(DesktopFont());
     box.setWindowModality(Qt::ApplicationModal);
     BeginModal();

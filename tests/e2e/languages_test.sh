@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# In the person's language and calendar: in fa_IR the dialog is Persian and right to left, and
+# 1409/10/03 typed in Persian digits stores 24 December 2030; in th_TH 24/12/2573 (Buddhist era)
+# stores the same day; in de_DE the windows speak German, the error box too (its text copied with
+# Ctrl+C, as a person would).
+. "$(dirname "$0")/lib.sh"
+FILE=$XDG_CONFIG_HOME/Tallimar.conf
+
+# The program's visible window whose title (_NET_WM_NAME, read as UTF-8) is the one given; a
+# pattern of xdotool's does not match beyond ASCII.
+window_titled() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '.' 2>/dev/null); do
+        [ "$(title_of "$w")" = "$1" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+# Opens the dialog with F1 on the main window and waits for it by its title.
+open_dialog() {
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers F1
+    local dlg
+    eventually window_titled "$1" >/dev/null || fail "no dialog titled '$1'"
+    dlg=$(window_titled "$1")
+    eventually focused "$dlg" || fail "the dialog did not take the focus"
+}
+
+# Types a date over the one the dialog shows (Tab into the date box selects it) and applies it with
+# Enter on "OK", all from the keyboard.
+type_date() {
+    xdotool key Tab
+    if LC_ALL=C.UTF-8 grep -q -P '[^\x00-\x7f]' <<<"$1"; then
+        LC_ALL=C.UTF-8 xdotool type --delay 300 "$1"
+    else
+        xdotool type --delay 20 "$1"
+    fi
+    xdotool key shift+Tab Return
+}
+
+stored() { grep -qx "date=$1" "$FILE"; }
+
+for case in "fa_IR|تنظیمات|۱۴۰۹/۱۰/۰۳" "th_TH|Configure|24/12/2573"; do
+    IFS='|' read -r locale title typed <<<"$case"
+    store "[data]
+date=47850.5
+title=Trip
+"
+    LC_ALL=$locale.UTF-8 start_app
+    main=$(window_matching 'Trip$')
+    open_dialog "$title"
+    type_date "$typed"
+    eventually stored 47841.5 || fail "$locale: $typed stored $(cat "$FILE")"
+    kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+    echo "ok: $locale $typed stores 24 December 2030"
+done
+
+# German: the count and the dialog in German, and the error box's message.
+store "[data]
+date=x
+title=Reise
+"
+LC_ALL=de_DE.UTF-8 start_app
+box=$(window_matching '^Tallimar$')
+eventually focused "$box" || xdotool windowactivate --sync "$box" 2>/dev/null
+printf '' | xclip -selection clipboard 2>/dev/null
+xdotool key --clearmodifiers ctrl+c
+said() { xclip -o -selection clipboard 2>/dev/null | grep -qF "'x' ist keine gültige Gleitkommazahl."; }
+eventually said || fail "the error box said: $(xclip -o -selection clipboard 2>/dev/null)"
+xdotool key Return
+main=$(window_matching 'Reise$')
+printf '[data]\ndate=47850.5\ntitle=Reise\n' > "$FILE"
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+LC_ALL=de_DE.UTF-8 start_app
+main=$(window_matching 'Reise$')
+german() { [[ "$(title_of "$main")" =~ ^-?[0-9]+\ Tage?\ [-0-9:]+\ —\ Reise$ ]]; }
+eventually german || fail "the taskbar shows '$(title_of "$main")'"
+open_dialog Einstellungen
+echo "PASS: Persian and Buddhist dates typed and stored, German windows and error box"
