@@ -28,28 +28,25 @@ std::optional<IniReading> ReadingOf(const QString &path)
     return IniReadingOf(values);
 }
 
-std::optional<IniReading> ReadLinked(const std::string &store, int fd, const SystemCalls &calls)
+namespace {
+
+// What QSettings reads from a temporary, which is then removed.
+std::optional<IniReading> ReadAndRemove(const std::string &name, const SystemCalls &calls)
 {
-    std::string self = "/proc/self/fd/";
-    self += std::to_string(fd);
-    std::string name;
-    for (int tried = 0; tried < 100; ++tried) {
-        name = NextTemporaryName(store);
-        if (Retrying([&] {
-                return calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(),
-                                    AT_SYMLINK_FOLLOW);
-            }) == 0)
-            break;
-        if (errno != EEXIST)
-            return std::nullopt;
-        name.clear();
-    }
-    if (name.empty())
-        return std::nullopt;
     std::optional<IniReading> reading =
         ReadingOf(QFile::decodeName(QByteArray::fromStdString(name)));
     RemoveFile(name, calls);
     return reading;
+}
+
+} // namespace
+
+std::optional<IniReading> ReadLinked(const std::string &store, int fd, const SystemCalls &calls)
+{
+    std::string name;
+    if (!LinkTemporary(calls, fd, store, name))
+        return std::nullopt;
+    return ReadAndRemove(name, calls);
 }
 
 std::optional<IniReading> ReadBeside(const std::string &store, const QByteArray &text,
@@ -61,10 +58,7 @@ std::optional<IniReading> ReadBeside(const std::string &store, const QByteArray 
         WriteTemporary(calls, store, std::string_view(text.constData(), size_t(text.size())));
     if (name.empty())
         return std::nullopt;
-    std::optional<IniReading> reading =
-        ReadingOf(QFile::decodeName(QByteArray::fromStdString(name)));
-    RemoveFile(name, calls);
-    return reading;
+    return ReadAndRemove(name, calls);
 }
 
 std::optional<QByteArray> EditChecked(const std::string &store, const QByteArray &bytes,

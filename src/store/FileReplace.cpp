@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int NamesTried = 100;
-
 // The error of a file system that does not keep what was asked of it.
 bool NotKept(int error)
 {
@@ -115,30 +113,6 @@ mode_t Umask()
     return mask;
 }
 
-// Links a nameless file under a fresh temporary name beside path; a name that exists is passed
-// over for the next.
-bool LinkUnderAFreshName(const SystemCalls &calls, int fd, const std::string &path,
-                         std::string &name)
-{
-    std::string self = "/proc/self/fd/";
-    self += std::to_string(fd);
-    for (int tried = 0; tried < NamesTried; ++tried) {
-        name = NextTemporaryName(path);
-        int linked = Retrying([&] {
-            return calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-        });
-        // Without /proc, the descriptor itself (which only a privileged process may link).
-        if (linked != 0 && errno == ENOENT)
-            linked = Retrying(
-                [&] { return calls.linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH); });
-        if (linked == 0)
-            return true;
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
-}
-
 // The rename is made to last; the new contents were synced before it, and the old file is gone
 // by now, so a failure here is no reason to report the save as failed.
 void SyncFolder(const SystemCalls &calls, const std::string &folder)
@@ -200,7 +174,7 @@ bool ReplaceFile(const std::string &path, const StoreFile &old, std::string_view
     }
     ok = ok && Retrying([&] { return calls.fsync(fd); }) == 0;
     if (ok && !named)
-        ok = named = LinkUnderAFreshName(calls, fd, path, temporary);
+        ok = named = LinkTemporary(calls, fd, path, temporary);
     ok = CloseFile(calls, fd) && ok;
     ok = ok && Retrying([&] { return calls.rename(temporary.c_str(), path.c_str()); }) == 0;
     if (!ok) {

@@ -73,6 +73,27 @@ bool WriteAll(const SystemCalls &calls, int fd, std::string_view bytes)
     return true;
 }
 
+bool LinkTemporary(const SystemCalls &calls, int fd, const std::string &path, std::string &name)
+{
+    std::string self = "/proc/self/fd/";
+    self += std::to_string(fd);
+    for (int tried = 0; tried < NamesTried; ++tried) {
+        name = NextTemporaryName(path);
+        int linked = Retrying([&] {
+            return calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        });
+        // Without /proc, the descriptor itself (which only a privileged process may link).
+        if (linked != 0 && errno == ENOENT)
+            linked = Retrying(
+                [&] { return calls.linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH); });
+        if (linked == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 std::string WriteTemporary(const SystemCalls &calls, const std::string &path,
                            std::string_view contents)
 {

@@ -19,6 +19,10 @@ std::string NextTemporaryName(const std::string &path);
 // name.
 int CreateTemporary(const SystemCalls &calls, const std::string &path, std::string &name);
 
+// Gives the open file fd a fresh temporary name beside path (a link through /proc, or of the
+// descriptor itself where there is no /proc); a name that exists is passed over for the next.
+bool LinkTemporary(const SystemCalls &calls, int fd, const std::string &path, std::string &name);
+
 // Writes contents into a new temporary beside path, only for its user, with every call checked; its
 // name, or an empty one (and no file) when that cannot be done.
 std::string WriteTemporary(const SystemCalls &calls, const std::string &path,
