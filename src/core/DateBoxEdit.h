@@ -49,12 +49,9 @@ BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t fr
 // digit; elsewhere where it landed.
 std::size_t ClickPlace(const DateBoxFormat &format, std::string_view text, std::size_t position);
 
-// A pasted text read as one whole date, or no value: blanks and line breaks around it are dropped;
-// three numbers in the box's order, separated by the box's separator or one of "/", "." and "-"
-// (the same one twice, blanks beside them, one more at the end allowed); a first number of three or
-// four digits is a year and the date is read year, month, day ("2030-12-24", whatever the box's
-// order). Years of one or two digits follow the two-digit rule. A date that does not exist in the
-// box's calendar is none; the date is that calendar's.
+// A pasted text as one whole date of the box's calendar, or none: blanks around it dropped, three
+// numbers in the box's order (year first when the first has 3 or 4 digits, as "2030-12-24") with
+// one kind of separator ("/", ".", "-" or the box's); short years by the two-digit rule.
 std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string_view text,
                                         int presentYear);
 

@@ -66,10 +66,9 @@ void TApplication::Initialize(const QIcon &icon)
             break;
         }
     }
-    // Every line edit lays its text out in the application's font as it is made, before its form
-    // gives it its own: in the family shown, not in the desktop's font, whose fallbacks mean one
-    // more sort of every installed font before the first frame. Error boxes, tooltips, menus and
-    // the calendar keep the desktop's font.
+    // Line edits lay their text out in the application's font before their form's font is set:
+    // the family shown costs nothing more; error boxes, tooltips, menus and the calendar keep the
+    // desktop's font.
     DesktopFontInForce() = QApplication::font();
     if (!designFamily_.isEmpty()) {
         QFont design = DesktopFont();

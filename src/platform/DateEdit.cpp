@@ -34,10 +34,8 @@ CivilDate Today(CalendarKind calendar)
     return DateOfSerial(calendar, DateToSerial(today));
 }
 
-// A date written out as the locale's long form writes it, with or without the weekday, with the
-// month's name or its short name ("Tuesday, December 24, 2030", "Dec 24, 2030", "24. Dezember
-// 2030"), in the locale's calendar; also in English, as web pages often are. An invalid date when
-// no form reads it.
+// A date in the locale's long form, with or without the weekday, with the month's name or short
+// name ("Dec 24, 2030", "24. Dezember 2030"); also in English, as web pages often are.
 QDate ReadWrittenDate(const QString &text, CalendarKind calendar)
 {
     static const QRegularExpression weekday(
@@ -483,10 +481,8 @@ void TDateEdit::mousePressEvent(QMouseEvent *event)
 {
     flowing_ = filled_ = false;
     QLineEdit::mousePressEvent(event);
-    // A click where nothing can be typed (past the digits of a field, in a blank box) puts the
-    // cursor where typing can start.
-    // Where the click landed, not where the masked line edit moved the cursor on to (past a
-    // separator, into the next field).
+    // A click where nothing can be typed goes where typing can start; from where it landed, not
+    // where the masked line edit moved the cursor on to.
     if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) &&
         !hasSelectedText()) {
         const int landed = cursorPositionAt(event->position().toPoint());

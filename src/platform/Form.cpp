@@ -162,9 +162,26 @@ void Mirror(QWidget *parent)
     }
 }
 
-// The room a caption has for its text, in its form's coordinates: for a label, from its leading
-// edge to the next control on its row (or its container's edge); for a button or a group box, its
-// own width less what its frame takes.
+// A widget's place in its form's coordinates.
+QRect PlaceIn(QWidget *form, QWidget *widget)
+{
+    return QRect(widget->mapTo(form, QPoint(0, 0)), widget->size());
+}
+
+// The places of the controls a label could run into: not its containers, not its own parts.
+QList<QRect> Neighbours(QWidget *form, QWidget *label)
+{
+    QList<QRect> places;
+    for (QWidget *other : form->findChildren<QWidget *>())
+        if (other != label && !other->isWindow() && !other->isAncestorOf(label) &&
+            !label->isAncestorOf(other) && !qobject_cast<QGroupBox *>(other) &&
+            other->isVisibleTo(form))
+            places << PlaceIn(form, other);
+    return places;
+}
+
+// The width a caption has: a label's from its leading edge to the next control on its row (or its
+// container's edge); a button's or a group box's own, less its frame.
 int RoomOf(QWidget *form, QWidget *widget)
 {
     if (qobject_cast<QAbstractButton *>(widget))
@@ -172,18 +189,12 @@ int RoomOf(QWidget *form, QWidget *widget)
     if (qobject_cast<QGroupBox *>(widget))
         return widget->width() - 16;
     const bool rtl = widget->layoutDirection() == Qt::RightToLeft;
-    const QRect mine(widget->mapTo(form, QPoint(0, 0)), widget->size());
-    const QWidget *container = widget->parentWidget();
-    const QRect inner(container->mapTo(form, QPoint(0, 0)), container->size());
+    const QRect mine = PlaceIn(form, widget);
+    const QRect inner = PlaceIn(form, widget->parentWidget());
+    // On its row: across the middle of the label (a taller script's label grows downwards).
+    const int middle = mine.top() + widget->sizeHint().height() / 2;
     int limit = rtl ? inner.left() + 2 : inner.right() - 2;
-    for (QWidget *other : form->findChildren<QWidget *>()) {
-        if (other == widget || other->isWindow() || other->isAncestorOf(widget) ||
-            widget->isAncestorOf(other) || qobject_cast<QGroupBox *>(other) ||
-            !other->isVisibleTo(form))
-            continue;
-        // On its row: across the middle of the label (a taller script's label grows downwards).
-        const QRect theirs(other->mapTo(form, QPoint(0, 0)), other->size());
-        const int middle = mine.top() + widget->sizeHint().height() / 2;
+    for (const QRect &theirs : Neighbours(form, widget)) {
         if (theirs.bottom() < middle || theirs.top() > middle)
             continue;
         if (!rtl && theirs.left() > mine.left())
@@ -194,23 +205,15 @@ int RoomOf(QWidget *form, QWidget *widget)
     return rtl ? mine.right() - limit : limit - mine.left();
 }
 
-// The height a label has for its lines: down to the next control below it that it would run
-// into, or its container's edge.
+// The height a label has: down to the next control below it, or its container's edge.
 int HeightRoomOf(QWidget *form, QWidget *label)
 {
-    const QRect mine(label->mapTo(form, QPoint(0, 0)), label->size());
-    const QWidget *container = label->parentWidget();
-    int limit = container->mapTo(form, QPoint(0, container->height())).y() - 2;
-    for (QWidget *other : form->findChildren<QWidget *>()) {
-        if (other == label || other->isWindow() || other->isAncestorOf(label) ||
-            label->isAncestorOf(other) || qobject_cast<QGroupBox *>(other) ||
-            !other->isVisibleTo(form))
-            continue;
-        const QRect theirs(other->mapTo(form, QPoint(0, 0)), other->size());
+    const QRect mine = PlaceIn(form, label);
+    int limit = PlaceIn(form, label->parentWidget()).bottom() - 1;
+    for (const QRect &theirs : Neighbours(form, label))
         if (theirs.top() > mine.top() && theirs.right() >= mine.left() &&
             theirs.left() <= mine.right())
             limit = std::min(limit, theirs.top() - 1);
-    }
     return limit - mine.top();
 }
 

@@ -60,10 +60,8 @@ Q_SIGNALS:
     void Closed();
 
 protected:
-    // Finishes a form whose description has been loaded: a button with the dynamic property
-    // "ModalResult" closes the form with that result when it is clicked, after its click handler,
-    // even when the handler fails; right to left, the controls are placed mirrored. Labels take the
-    // size of their text when the form is first shown, and captions shrink to fit their places.
+    // Finishes a loaded form: a button with the property "ModalResult" closes the form with it
+    // after its click handler, even a failing one; right to left, the controls are mirrored.
     void Loaded();
 
     void showEvent(QShowEvent *event) override;

@@ -6,10 +6,8 @@
 
 #include <functional>
 
-// One window per settings file, as desktop programs have one window per document: the first start
-// in a session owns a name on the session bus derived from the file; a later start with the same
-// file asks that one to come to the front and ends. Another file (another XDG_CONFIG_HOME) is
-// another countdown and runs beside it; without a session bus every start runs as it always did.
+// One window per settings file: the first start owns a session-bus name made from the file; a
+// later start with it brings that window to the front and ends. No bus: every start runs.
 class TInstance : public QObject
 {
     Q_OBJECT

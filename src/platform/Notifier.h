@@ -31,10 +31,8 @@ public:
     TNotifier();
     ~TNotifier() override;
 
-    // Sends the notice; chosen runs on this thread when the person takes the notice's default
-    // action (clicks it), with the activation token the server gave (Wayland), or an empty one. A
-    // later notice's chosen replaces an earlier one's. Only the server that gave the notice its id
-    // is heard: ids are each server's own.
+    // Sends the notice; chosen runs here when the person clicks it (only the server that gave its
+    // id is heard), with the server's activation token (Wayland) or none; a later one replaces it.
     using ChosenHandler = std::function<void(const QString &activationToken)>;
     virtual void Notify(const TNotice &notice, ChosenHandler chosen);
 

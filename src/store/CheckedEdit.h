@@ -30,11 +30,9 @@ std::optional<IniReading> ReadLinked(const std::string &store, int fd, const Sys
 std::optional<IniReading> ReadBeside(const std::string &store, const QByteArray &text,
                                      const SystemCalls &calls);
 
-// The store's bytes with each value set on the line it is read from (a new one into its section as
-// the file spells it, or a new section), every other byte kept; the whole result read once by
-// QSettings (ReadBeside), which must read the new values and every other key as `before`. No value
-// when that cannot be done: `failed` then gets the index of the value no edit could set, or -1
-// where the scratch file could not be written or read.
+// The store's bytes with each value set (on its line, or new in its section), every other byte
+// kept, and read once by QSettings, which must read the new values and every other key as before.
+// No value otherwise: `failed` is the value no edit could set, or -1 when the reading failed.
 std::optional<QByteArray> EditChecked(const std::string &store, const QByteArray &bytes,
                                       const IniReading &before, QList<IniValue> values,
                                       const SystemCalls &calls, qsizetype &failed);

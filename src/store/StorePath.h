@@ -18,11 +18,8 @@ QString StoreFileName(const QString &application);
 // rules ask of a configuration folder; true when the folder is there.
 bool MakeFolders(const std::string &folder, const SystemCalls &calls);
 
-// The file that reading and saving the store at path concern: path itself, or where the symbolic
-// links at path lead (a dotfile manager's, also to a file not made yet when its folder is there).
-// A link is followed only where its owner could have written what it leads to: the link is the
-// user's own, or its owner owns the file it leads to, or, with no file there yet, the folder the
-// file would be made in. Another user's link in a shared folder steers no write, root's neither.
-// The kernel follows the same links under its own rules (protected_symlinks) and must reach the
-// same file. No value for a link refused, a loop, or a link to a missing folder.
+// The file the store at path is: path itself, or where its links lead (also to a file not made yet
+// in a folder that is there). A link is followed only where its owner could write what it leads to
+// (the user's own link, or the owner's of that file or of its folder), and where the kernel, by its
+// own rules, reaches the same file. No value otherwise, or for a loop.
 std::optional<std::string> StoreTarget(const std::string &path);

@@ -28,10 +28,8 @@ bool LinkTemporary(const SystemCalls &calls, int fd, const std::string &path, st
 std::string WriteTemporary(const SystemCalls &calls, const std::string &path,
                            std::string_view contents);
 
-// Removes the temporaries of path that killed saves left: those of a process that is gone and that
-// are more than a minute old (a process in another pid namespace looks gone while it saves), and
-// those of this process's own pid, which an earlier run with the same pid left (a sandbox gives it
-// every time). Called at the start of a save, when this process has none of its own.
+// Removes what killed saves left beside path: a gone process's temporaries a minute old (one in
+// another pid namespace looks gone while it saves), and any of our own pid (an earlier run's).
 void RemoveLeftovers(const SystemCalls &calls, const std::string &path);
 
 // Removes the file at path, made again where a signal interrupts it.
