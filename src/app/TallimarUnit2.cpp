@@ -112,10 +112,18 @@ void TForm2::btnCloseCFGClick()
                                                : tr("This date does not exist."));
             return;
         }
+        // The save comes first: a failed one (a full disk) leaves the window counting what it
+        // counted under its old title, and the dialog open with what was typed, so the person
+        // can try again; the error box says why.
         const TDateTime target = day + fraction;
+        try {
+            SaveSettings(StoreOpener(), DecimalSeparator(), target, Edit1->text().toStdString());
+        } catch (...) {
+            KeepOpen();
+            throw;
+        }
         Form1->TargetDate = target;
         Form1->WatchTarget();
-        SaveSettings(StoreOpener(), DecimalSeparator(), target, Edit1->text().toStdString());
         Form1->SetCaption(Edit1->text());
     });
 }

@@ -172,6 +172,10 @@ std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string
     if (i != text.size())
         return std::nullopt;
 
+    // ISO 8601 ("2030-12-24") is what machines and web pages write: a Gregorian date whatever
+    // calendar the box is in.
+    const bool iso = separator == '-' && n[0].digits == 4 && n[1].digits == 2 && n[2].digits == 2;
+    const CalendarKind calendar = iso ? CalendarKind::Gregorian : format.calendar;
     const char *parts = n[0].digits >= 3 || format.order == DateBoxFormat::YearMonthDay ? "ymd"
                         : format.order == DateBoxFormat::MonthDayYear                   ? "mdy"
                                                                                         : "dmy";
@@ -185,8 +189,10 @@ std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string
             (parts[k] == 'm' ? date.month : date.day) = n[k].value;
         }
     }
-    if (!IsValidDateIn(format.calendar, date))
+    if (!IsValidDateIn(calendar, date))
         return std::nullopt;
+    if (calendar != format.calendar)
+        return DateOfSerial(format.calendar, SerialOf(calendar, date));
     return date;
 }
 
@@ -197,6 +203,12 @@ BoxDateKind KindOfBoxDate(const DateBoxFormat &format, std::string_view text, in
     for (const BoxField &f : BoxFields(format)) {
         const std::string_view field = f.start < text.size() ? text.substr(f.start, f.width) : "";
         if (std::none_of(field.begin(), field.end(), IsDigit))
+            return BoxDateKind::Partial;
+        // A blank between digits ("2 30" after a Backspace inside the year) is a field still
+        // being written, not a date that does not exist.
+        const auto first = std::find_if(field.begin(), field.end(), IsDigit);
+        const auto last = std::find_if(field.rbegin(), field.rend(), IsDigit).base();
+        if (!std::all_of(first, last, IsDigit))
             return BoxDateKind::Partial;
     }
     return ReadBoxDate(format, text, presentYear) != 0 ? BoxDateKind::Valid : BoxDateKind::Invalid;

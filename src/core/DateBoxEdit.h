@@ -51,7 +51,8 @@ std::size_t ClickPlace(const DateBoxFormat &format, std::string_view text, std::
 
 // A pasted text as one whole date of the box's calendar, or none: blanks around it dropped, three
 // numbers in the box's order (year first when the first has 3 or 4 digits, as "2030-12-24") with
-// one kind of separator ("/", ".", "-" or the box's); short years by the two-digit rule.
+// one kind of separator ("/", ".", "-" or the box's); short years by the two-digit rule. An ISO
+// 8601 date ("2030-12-24") is Gregorian in every calendar and comes back in the box's.
 std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string_view text,
                                         int presentYear);
 

@@ -34,9 +34,40 @@ CivilDate Today(CalendarKind calendar)
     return DateOfSerial(calendar, DateToSerial(today));
 }
 
+// The text with its year of the Buddhist era (its one number of three or more digits) turned
+// into the Gregorian year, so that the day is checked in the year it lies in: 29 February 2567 BE
+// is a day of 2024. Empty when there is no such number or it names no Gregorian year.
+QString WithGregorianYear(const QString &text, const QLocale &locale)
+{
+    qsizetype at = -1, length = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && text.at(end).isDigit())
+            ++end;
+        if (end - i >= 3) {
+            if (at >= 0)
+                return {};
+            at = i;
+            length = end - i;
+        }
+        i = end > i ? end : i + 1;
+    }
+    if (at < 0 || length > 5)
+        return {};
+    int era = 0;
+    for (qsizetype i = at; i < at + length; ++i)
+        era = era * 10 + text.at(i).digitValue();
+    const int year = era - 543;
+    if (year < 1 || year > 9999)
+        return {};
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QString(text).replace(at, length, plain.toString(year));
+}
+
 // A date in the locale's long form, with or without the weekday, with the month's name or short
 // name ("Dec 24, 2030", "24. Dezember 2030"); also in English, as web pages often are.
-QDate ReadWrittenDate(const QString &text, CalendarKind calendar)
+QDate ReadWrittenDate(const QString &written, CalendarKind calendar)
 {
     static const QRegularExpression weekday(
         QStringLiteral("d{3,4}[^\\sdMy']*[\\s,\u060c]*|[\\s,\u060c]*d{3,4}"));
@@ -45,15 +76,17 @@ QDate ReadWrittenDate(const QString &text, CalendarKind calendar)
                                   QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
         // The locale's own words in its calendar; English ones are Gregorian.
         const CalendarKind kind = locale == own ? calendar : CalendarKind::Gregorian;
+        const QString text =
+            kind == CalendarKind::Buddhist ? WithGregorianYear(written, locale) : written;
+        if (text.isEmpty())
+            continue;
         const QString longForm = locale.dateFormat(QLocale::LongFormat);
         QString bare = longForm;
         bare.remove(weekday);
         for (const QString &form : {longForm, bare}) {
             for (const QString &months :
                  {form, QString(form).replace(QLatin1String("MMMM"), QLatin1String("MMM"))}) {
-                QDate date = locale.toDate(text, months, QtCalendar(kind));
-                if (date.isValid() && kind == CalendarKind::Buddhist)
-                    date = date.addYears(-543); // read as a Gregorian year
+                const QDate date = locale.toDate(text, months, QtCalendar(kind));
                 if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
                     return date;
             }

@@ -35,7 +35,7 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     // A link the store may not follow, or something that cannot be a settings file, is a store
     // we may not read: as good as none.
     const std::optional<std::string> target =
-        StoreTarget(QFile::encodeName(fileName_).toStdString());
+        StoreTarget(QFile::encodeName(fileName_).toStdString(), StoreCalls());
     const std::optional<StoreFile> file =
         target ? OpenStoreFile(*target, StoreCalls()) : std::nullopt;
     if (!file) {
@@ -112,7 +112,7 @@ void TRegIniFile::UpdateFile()
     const SystemCalls &calls = StoreCalls();
 
     const std::optional<std::string> target =
-        StoreTarget(QFile::encodeName(fileName_).toStdString());
+        StoreTarget(QFile::encodeName(fileName_).toStdString(), calls);
     if (!target)
         Fail(FailedToSetData, firstIdent);
 

@@ -40,7 +40,7 @@ bool MakeFolders(const std::string &folder, const SystemCalls &calls)
     return Retrying([&] { return calls.stat(path.c_str(), &st); }) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> StoreTarget(const std::string &path)
+std::optional<std::string> StoreTarget(const std::string &path, const SystemCalls &calls)
 {
     std::string current = path;
     std::vector<uid_t> linkOwners;
@@ -48,7 +48,7 @@ std::optional<std::string> StoreTarget(const std::string &path)
         struct stat st
         {
         };
-        if (Retrying([&] { return ::lstat(current.c_str(), &st); }) != 0) {
+        if (Retrying([&] { return calls.lstat(current.c_str(), &st); }) != 0) {
             if (errno != ENOENT)
                 return std::nullopt;
             break;
@@ -59,7 +59,7 @@ std::optional<std::string> StoreTarget(const std::string &path)
             return std::nullopt;
         linkOwners.push_back(st.st_uid);
         char target[PATH_MAX];
-        const ssize_t n = ::readlink(current.c_str(), target, sizeof target);
+        const ssize_t n = calls.readlink(current.c_str(), target, sizeof target);
         if (n <= 0 || n == ssize_t(sizeof target))
             return std::nullopt;
         const std::string next(target, std::size_t(n));
@@ -73,13 +73,13 @@ std::optional<std::string> StoreTarget(const std::string &path)
     struct stat led
     {
     };
-    const bool there = Retrying([&] { return ::stat(current.c_str(), &led); }) == 0;
+    const bool there = Retrying([&] { return calls.stat(current.c_str(), &led); }) == 0;
     if (!there) {
         struct stat folder
         {
         };
         if (errno != ENOENT ||
-            Retrying([&] { return ::stat(Folder(current).c_str(), &folder); }) != 0 ||
+            Retrying([&] { return calls.stat(Folder(current).c_str(), &folder); }) != 0 ||
             !S_ISDIR(folder.st_mode))
             return std::nullopt;
         led.st_uid = folder.st_uid;
@@ -90,14 +90,14 @@ std::optional<std::string> StoreTarget(const std::string &path)
             return std::nullopt;
 
     // The kernel, following the same links by its own rules, reaches the same file (or none).
-    const int fd = Retrying([&] { return ::open(path.c_str(), O_PATH | O_CLOEXEC); });
+    const int fd = Retrying([&] { return calls.open(path.c_str(), O_PATH | O_CLOEXEC, 0); });
     if (fd < 0)
         return !there && errno == ENOENT ? std::optional(current) : std::nullopt;
     struct stat reached
     {
     };
-    const bool same = ::fstat(fd, &reached) == 0 && there && reached.st_dev == led.st_dev &&
+    const bool same = calls.fstat(fd, &reached) == 0 && there && reached.st_dev == led.st_dev &&
                       reached.st_ino == led.st_ino;
-    ::close(fd);
+    CloseFile(calls, fd);
     return same ? std::optional(current) : std::nullopt;
 }

@@ -22,4 +22,4 @@ bool MakeFolders(const std::string &folder, const SystemCalls &calls);
 // in a folder that is there). A link is followed only where its owner could write what it leads to
 // (the user's own link, or the owner's of that file or of its folder), and where the kernel, by its
 // own rules, reaches the same file. No value otherwise, or for a loop.
-std::optional<std::string> StoreTarget(const std::string &path);
+std::optional<std::string> StoreTarget(const std::string &path, const SystemCalls &calls);

@@ -23,9 +23,9 @@ int CopyAttributes(const char *fromPath, int fromFd, int toFd)
     return attr_copy_fd(fromPath, fromFd, nullptr, toFd, nullptr, nullptr);
 }
 
-const SystemCalls Real{OpenFile, ::write,  ::fchmod,       ::fstat,  ::futimens,
-                       ::fsync,  ::close,  ::linkat,       ::rename, ::unlink,
-                       ::stat,   ::fchown, CopyAttributes, ::read,   ::mkdir};
+const SystemCalls Real{OpenFile,       ::write,  ::fchmod, ::fstat,  ::futimens, ::fsync,
+                       ::close,        ::linkat, ::rename, ::unlink, ::stat,     ::fchown,
+                       CopyAttributes, ::read,   ::mkdir,  ::lstat,  ::readlink, ::kill};
 
 const SystemCalls *&InForce()
 {

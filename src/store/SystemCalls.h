@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -25,6 +26,9 @@ struct SystemCalls
     int (*copyAttributes)(const char *fromPath, int fromFd, int toFd);
     ssize_t (*read)(int fd, void *bytes, size_t count);
     int (*mkdir)(const char *path, mode_t mode);
+    int (*lstat)(const char *path, struct stat *st);
+    ssize_t (*readlink)(const char *path, char *target, size_t size);
+    int (*kill)(pid_t pid, int signal);
 };
 
 const SystemCalls &RealSystemCalls();

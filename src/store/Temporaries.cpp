@@ -142,8 +142,9 @@ void RemoveLeftovers(const SystemCalls &calls, const std::string &path)
             struct stat st
             {
             };
-            gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH &&
-                   ::lstat(leftover.c_str(), &st) == 0 && now - st.st_mtime >= LeftoverAge;
+            // Only "no such process" is gone: EPERM is a live process of another user.
+            gone = calls.kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH &&
+                   calls.lstat(leftover.c_str(), &st) == 0 && now - st.st_mtime >= LeftoverAge;
         }
         if (gone)
             RemoveFile(leftover, calls);

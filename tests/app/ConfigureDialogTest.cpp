@@ -32,7 +32,7 @@
 struct BoxTexts
 {
     QString blank, target, typed, partial, april31, month13, feb29of2025, feb29of2024, march15,
-        march16, year1800;
+        march16, year1800, blankInYear;
 };
 
 const QHash<QString, BoxTexts> &TextsByLocale()
@@ -40,10 +40,10 @@ const QHash<QString, BoxTexts> &TextsByLocale()
     static const QHash<QString, BoxTexts> texts{
         {"en_US",
          {"  /  /    ", " 1/ 2/2031", "12312030", "02/  /    ", "04/31/2025", "13/01/2025",
-          "02/29/2025", "02/29/2024", "03/15/2025", "03/16/2025", " 1/ 1/1800"}},
+          "02/29/2025", "02/29/2024", "03/15/2025", "03/16/2025", " 1/ 1/1800", "12/24/2 30"}},
         {"en_GB",
          {"  /  /    ", "02/01/2031", "31122030", "02/  /    ", "31/04/2025", "01/13/2025",
-          "29/02/2025", "29/02/2024", "15/03/2025", "16/03/2025", "01/01/1800"}},
+          "29/02/2025", "29/02/2024", "15/03/2025", "16/03/2025", "01/01/1800", "24/12/2 30"}},
     };
     return texts;
 }
@@ -445,6 +445,8 @@ private Q_SLOTS:
         QTest::newRow("29 February of a common year") << "feb29of2025" << 12 << 0 << invalid;
         QTest::newRow("partly typed (was: does not exist)")
             << "partial" << 9 << 0 << QStringLiteral("This date is not complete.");
+        QTest::newRow("a blank inside the year (was: does not exist)")
+            << "blankInYear" << 9 << 0 << QStringLiteral("This date is not complete.");
         QTest::newRow("blank with a time (was 30 Dec 1899 09:00)") << "blank" << 9 << 0 << noDate;
         QTest::newRow("blank with one second") << "blank" << 0 << 1 << noDate;
     }
@@ -455,11 +457,10 @@ private Q_SLOTS:
         QFETCH(int, hour);
         QFETCH(int, second);
         QFETCH(QString, why);
-        const QHash<QString, QString> texts{{"april31", box.april31},
-                                            {"month13", box.month13},
-                                            {"feb29of2025", box.feb29of2025},
-                                            {"partial", box.partial},
-                                            {"blank", box.blank}};
+        const QHash<QString, QString> texts{
+            {"april31", box.april31},         {"month13", box.month13},
+            {"feb29of2025", box.feb29of2025}, {"partial", box.partial},
+            {"blankInYear", box.blankInYear}, {"blank", box.blank}};
         const double target = DateToSerial({2031, 1, 2}) + 0.5;
         ResetTarget(target, QStringLiteral("Kept"));
         RunDialog([] { Form2->btnCloseCFG->click(); }); // stores it
@@ -602,28 +603,53 @@ private Q_SLOTS:
         QCOMPARE(during, QStringLiteral("5 Days 0:0:0"));
     }
 
-    void aFailedSaveShowsTheErrorBoxAndTheDialogStillCloses()
+    // A save that fails changes nothing: the window went on counting the new date under the old
+    // title while the file kept both old values, and the next start went back to them.
+    void aFailedSaveChangesNothingAndKeepsTheDialogOpen()
     {
-        ResetTarget(0, QStringLiteral("Before"));
+        const double before = DateToSerial({2030, 12, 24}) + 0.75;
+        ResetTarget(before, QStringLiteral("Trip"));
         MemoryStore failing;
         failing.cannotCreateSection = true;
         SetStoreOpener(failing.Opener());
         SeenBox box;
+        bool openAfterTheBox = false;
+        QString typedTitle;
+        std::int32_t typedDay = 0;
         box = WithErrorBoxes([&] {
             RunDialog([&] {
                 Form2->spHour->SetValue(12);
                 Form2->spMin->SetValue(0);
                 Form2->spSec->SetValue(0);
-                Form2->Edit1->setText(QStringLiteral("After"));
-                Form2->DateEdit1->ShowDate(QDate(2030, 1, 1));
+                Form2->Edit1->setText(QStringLiteral("Wedding"));
+                Form2->DateEdit1->ShowDate(QDate(2040, 1, 1));
                 Form2->btnCloseCFG->click();
+                QTest::qWait(50); // the modal result, had it been set, closes the dialog now
+                openAfterTheBox = Form2->isVisible();
+                typedTitle = Form2->Edit1->text();
+                typedDay = Form2->DateEdit1->Date();
             });
         });
         SetStoreOpener(nullptr);
         QCOMPARE(box.text, QStringLiteral("Failed to create key data."));
-        QVERIFY(!Form2->isVisible());
-        QCOMPARE(Form1->TargetDate, 47484.5); // 1 January 2030, noon
-        QCOMPARE(Form1->Caption(), QStringLiteral("Before"));
+        QVERIFY(openAfterTheBox);
+        QCOMPARE(typedTitle, QStringLiteral("Wedding"));
+        QCOMPARE(typedDay, DateToSerial({2040, 1, 1}));
+        QCOMPARE(Form1->TargetDate, before);
+        QCOMPARE(Form1->Caption(), QStringLiteral("Trip"));
+        QVERIFY2(Form1->windowTitle().endsWith(QStringLiteral(" — Trip")),
+                 qPrintable(Form1->windowTitle()));
+
+        // Once the store works again, the same OK applies both together.
+        RunDialog([&] {
+            Form2->DateEdit1->ShowDate(QDate(2040, 1, 1));
+            Form2->spHour->SetValue(12);
+            Form2->Edit1->setText(QStringLiteral("Wedding"));
+            Form2->btnCloseCFG->click();
+        });
+        QCOMPARE(Form1->TargetDate, DateToSerial({2040, 1, 1}) + 0.5);
+        QCOMPARE(Form1->Caption(), QStringLiteral("Wedding"));
+        QCOMPARE(Stored("title"), QStringLiteral("Wedding"));
     }
 };
 

@@ -12,9 +12,12 @@
 
 #include "ProgramFixture.h"
 
+#include "platform/Clock.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -177,6 +180,12 @@ private Q_SLOTS:
     void cleanup()
     {
         Use(nullptr);
+        // What InstallTranslations installed, which the application object owns.
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>(
+                 Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
         QLocale::setDefault(QLocale::c());
     }
 
@@ -255,6 +264,68 @@ private Q_SLOTS:
                      QStringLiteral("E-Mail:  tallimar@example.com"));
             QVERIFY(!QGuiApplication::isRightToLeft());
         }
+    }
+
+    // Qt's own texts come in the person's language with the program's: the date box's edit menu
+    // and Qt's dialog buttons (they stayed English when Qt's translations were not loaded).
+    void qtsOwnTextsAreTranslatedToo()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        InstallTranslations();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
+        TDateEdit box;
+        box.show();
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions())
+                    captions << action->text().section(QLatin1Char('\t'), 0, 0);
+                menu->close();
+            }
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    box.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box, &menuEvent);
+        QVERIFY2(captions.contains(QStringLiteral("&Rückgängig")), qPrintable(captions.join('|')));
+        QVERIFY2(captions.contains(QStringLiteral("Wieder&herstellen")),
+                 qPrintable(captions.join('|')));
+    }
+
+    // The days' plural follows the number of days, also after the moment: Qt picks the first
+    // form for a negative number, which read "-5 день" in Russian.
+    void negativeCountsTakeTheirNumbersPlural_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("ru -1") << "ru" << -1 << QString::fromUtf8("день");
+        QTest::newRow("ru -2") << "ru" << -2 << QString::fromUtf8("дня");
+        QTest::newRow("ru -5 (was день)") << "ru" << -5 << QString::fromUtf8("дней");
+        QTest::newRow("ru -12") << "ru" << -12 << QString::fromUtf8("дней");
+        QTest::newRow("ru -21") << "ru" << -21 << QString::fromUtf8("день");
+        QTest::newRow("ru -22") << "ru" << -22 << QString::fromUtf8("дня");
+        QTest::newRow("ru 5") << "ru" << 5 << QString::fromUtf8("дней");
+        QTest::newRow("ar -2") << "ar" << -2 << QString::fromUtf8("يومان");
+        QTest::newRow("ar -5 (was يوم)") << "ar" << -5 << QString::fromUtf8("أيام");
+        QTest::newRow("ar -11") << "ar" << -11 << QString::fromUtf8("يومًا");
+        QTest::newRow("ar 11") << "ar" << 11 << QString::fromUtf8("يومًا");
+    }
+
+    void negativeCountsTakeTheirNumbersPlural()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, days);
+        QFETCH(QString, word);
+        auto *translator = new QTranslator;
+        QVERIFY(translator->load(QStringLiteral(":/i18n/tallimar_%1.qm").arg(language)));
+        Use(translator);
+        Windows windows;
+        // A quarter of a day further from now than the whole days, so that they count exactly.
+        windows.main.TargetDate = Now() + days + (days < 0 ? -0.25 : 0.25);
+        windows.main.Timer1Timer();
+        const QString expected = QStringLiteral("%1 %2 ").arg(days).arg(word);
+        QVERIFY2(Application->Title().startsWith(expected), qPrintable(Application->Title()));
     }
 
     // The command line's answers and the error box's messages have their translations too.

@@ -143,13 +143,57 @@ TEST(DateBoxEdit, APastedTextIsAWholeDateOrNone)
         EXPECT_EQ(ReadPastedDate(c.format, c.text, 2026), c.expected) << c.name;
 }
 
+DateBoxFormat InCalendar(DateBoxFormat format, CalendarKind calendar)
+{
+    format.calendar = calendar;
+    return format;
+}
+
+// The box's own forms are read in its calendar; ISO 8601 is Gregorian in every one of them. The
+// Persian and Thai dates of 24 December 2030 are 3 Dey 1409 and 24/12/2573 (BE = AD + 543).
+TEST(DateBoxEdit, APastedIsoDateIsGregorianInEveryCalendar)
+{
+    const DateBoxFormat fa = InCalendar(ja, CalendarKind::Persian);
+    const DateBoxFormat th = InCalendar(gb, CalendarKind::Buddhist);
+    struct Case
+    {
+        const char *name;
+        const DateBoxFormat &format;
+        const char *text;
+        std::optional<CivilDate> expected;
+    };
+    const std::optional<CivilDate> none;
+    const Case cases[] = {
+        {"th_TH ISO (was 24 December 1487)", th, "2030-12-24", CivilDate{2573, 12, 24}},
+        {"fa_IR ISO (was 14 March 2652)", fa, "2030-12-24", CivilDate{1409, 10, 3}},
+        {"th_TH ISO leap day of a Gregorian leap year", th, "2024-02-29", CivilDate{2567, 2, 29}},
+        {"th_TH ISO day that Gregorian lacks", th, "2025-02-29", none},
+        {"fa_IR ISO day that Gregorian lacks", fa, "2030-02-30", none},
+        {"th_TH in the box's own form stays Buddhist", th, "24/12/2573", CivilDate{2573, 12, 24}},
+        {"fa_IR in the box's own form stays Persian", fa, "1409/10/03", CivilDate{1409, 10, 3}},
+        {"fa_IR 30 Esfand of a Persian leap year", fa, "1403/12/30", CivilDate{1403, 12, 30}},
+        {"Gregorian box ISO", gb, "2030-12-24", CivilDate{2030, 12, 24}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ReadPastedDate(c.format, c.text, 2026), c.expected) << c.name;
+}
+
 TEST(DateBoxEdit, WhatTheBoxHolds)
 {
     const std::pair<const char *, BoxDateKind> cases[] = {
-        {"  /  /    ", BoxDateKind::Blank},   {"12/24/    ", BoxDateKind::Partial},
-        {"12/  /2030", BoxDateKind::Partial}, {"  /24/2030", BoxDateKind::Partial},
-        {"12/24/2   ", BoxDateKind::Valid},   {"02/30/2030", BoxDateKind::Invalid},
-        {"13/01/2030", BoxDateKind::Invalid}, {"12/24/2030", BoxDateKind::Valid},
+        {"  /  /    ", BoxDateKind::Blank},
+        {"12/24/    ", BoxDateKind::Partial},
+        {"12/  /2030", BoxDateKind::Partial},
+        {"  /24/2030", BoxDateKind::Partial},
+        {"12/24/2   ", BoxDateKind::Valid},
+        {"02/30/2030", BoxDateKind::Invalid},
+        {"13/01/2030", BoxDateKind::Invalid},
+        {"12/24/2030", BoxDateKind::Valid},
+        // A blank inside a field is a field still being written (was "does not exist").
+        {"12/24/2 30", BoxDateKind::Partial},
+        {"12/24/20 0", BoxDateKind::Partial},
+        {"12/24/ 030", BoxDateKind::Valid},
+        {"12/ 4/2030", BoxDateKind::Valid},
     };
     for (const auto &[text, kind] : cases)
         EXPECT_EQ(KindOfBoxDate(us, text, 2026), kind) << text;

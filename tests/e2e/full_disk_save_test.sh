@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # "OK" on a full disk: the settings folder is a small tmpfs filled up. With no free block the save
-# fails: the error box comes up and the stored file stays byte for byte, with no file left beside
-# it. With one free block (room for a lock file, where QSettings 6.4 then lost the whole file) the
+# fails and changes nothing: the error box comes up, the stored file stays byte for byte with no
+# file left beside it, the window counts the old target under its old title, and the dialog stays
+# open with what was typed. With one free block (room for a lock file, where QSettings 6.4 then lost the whole file) the
 # new target and title are stored. Needs root for the mount; it lives in a private mount namespace.
 if [ -z "${TALLIMAR_IN_MOUNT_NS:-}" ]; then
     if [ "$(id -u)" -ne 0 ]; then echo "SKIP: mounting a tmpfs needs root"; exit 77; fi
     exec unshare --mount --propagation private env TALLIMAR_IN_MOUNT_NS=1 bash "$0" "$@"
 fi
+{ export LC_ALL=en_US.UTF-8; } 2>/dev/null # the date box reads MM/DD/YYYY
 . "$(dirname "$0")/lib.sh"
 trap 'kill "$APP_PID" 2>/dev/null || true; umount "$XDG_CONFIG_HOME" 2>/dev/null || true; cleanup' EXIT
 before='[data]
@@ -31,7 +33,13 @@ save_on_disk_leaving() {
     main=$(window_matching 'Trip$')
     dlg=$(open_configure "$main")
     type_into "$dlg" $HOURS_BOX "18"
+    [ "$1" -gt 0 ] || { type_into "$dlg" $DATE_BOX "01/01/2040"; type_into "$dlg" $TITLE_BOX "Wedding"; }
     click_at "$dlg" $OK_BUTTON
+}
+
+# The days the title counts, as the taskbar shows it.
+days_in_title() {
+    title_of "$main" | sed -n 's/^\(-\?[0-9]*\) Days .*/\1/p'
 }
 
 save_on_disk_leaving 0
@@ -44,6 +52,13 @@ xdotool windowfocus "$box"
 eventually focused "$box" || fail "the error box did not take the focus"
 xdotool key Return
 eventually bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" || fail "the error box did not close"
+xwininfo -id "$dlg" | grep -q IsViewable || fail "the dialog closed after the failed save"
+# 1 January 2030 lies about 1100 days ahead, the typed 2040 about 4760 (it showed "4764 Days").
+title=$(title_of "$main")
+[[ "$title" == *" — Trip" ]] || fail "the title after the failed save: $title"
+days=$(days_in_title)
+expected=$(awk -v now="$(now_serial)" 'BEGIN { printf "%d", 47484.5 - now }')
+[ -n "$days" ] && [ $((days - expected)) -ge -1 ] && [ $((days - expected)) -le 1 ] || fail "the window counts $days days after the failed save, not $expected"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 
 save_on_disk_leaving 1

@@ -49,6 +49,24 @@ eventually on_desktop 0 || fail "the window stayed on workspace $(xdotool get_de
 eventually active || fail "the window is not the active one"
 echo "ok: a second start brings the first window to the front and ends"
 
+# The same settings file however its folder is spelt: through a link, with "..", doubled slashes.
+ln -s "$XDG_CONFIG_HOME" "$WORK/config-link"
+for spelling in "$WORK/config-link" "$XDG_CONFIG_HOME/../config//" "$WORK//config/."; do
+    [ "$(start_again XDG_CONFIG_HOME="$spelling")" = 0 ] ||
+        fail "a start with the folder spelt $spelling did not hand over: $(cat "$WORK/again.log")"
+    [ "$(windows)" = 1 ] || fail "$(windows) windows with the folder spelt $spelling"
+done
+
+# The session bus found where the desktop puts it when no variable names it: XDG_RUNTIME_DIR/bus
+# (with_bus.sh makes its socket under that name; libdbus takes no link there).
+bus_socket=$(sed -n 's/^unix:path=\([^,]*\).*/\1/p' <<<"$DBUS_SESSION_BUS_ADDRESS")
+[ -S "$bus_socket" ] && [ "${bus_socket##*/}" = bus ] ||
+    fail "the private bus has no socket named bus: $DBUS_SESSION_BUS_ADDRESS"
+[ "$(start_again -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="${bus_socket%/*}")" = 0 ] ||
+    fail "with the bus only in XDG_RUNTIME_DIR the second start did not hand over: $(cat "$WORK/again.log")"
+[ "$(windows)" = 1 ] || fail "$(windows) windows with the bus only in XDG_RUNTIME_DIR"
+echo "ok: one name for every spelling of the folder, and the bus found in XDG_RUNTIME_DIR"
+
 # Another settings folder: another countdown, beside the first.
 mkdir -p "$WORK/other"
 XDG_CONFIG_HOME=$WORK/other "$BIN" >"$WORK/other.log" 2>&1 &

@@ -231,6 +231,14 @@ private Q_SLOTS:
         *row("redo") << "en_US" << stored
                      << QStringList{"tab", "type:1", "key:Ctrl+Z", "key:Ctrl+Shift+Z"}
                      << "1 /  /    " << 0 << 0;
+        *row("shift+tab in, 1/5/31 (was typed into the old date)")
+            << "en_US" << stored << QStringList{"backtab", "type:1/5/31"} << " 1/ 5/31  " << jan5
+            << 0;
+        // A new edit after an undo starts a new history: redo has nothing left to bring back.
+        *row("redo after a new edit brings nothing back (dropped the new edit)")
+            << "en_US" << stored
+            << QStringList{"tab", "type:1", "key:Ctrl+Z", "cursor:8", "type:4", "key:Ctrl+Shift+Z"}
+            << "12/24/2040" << Serial(2040, 12, 24) << 0;
         *row("cut all") << "en_US" << stored << QStringList{"tab", "key:Ctrl+X"} << "  /  /    "
                         << 0 << 0;
         *row("a digit with no place still beeps")
@@ -289,8 +297,10 @@ private Q_SLOTS:
         auto *layout = new QVBoxLayout(&window);
         auto *before = new QLineEdit(&window);
         auto *box = new TDateEdit(&window);
+        auto *after = new QLineEdit(&window);
         layout->addWidget(before);
         layout->addWidget(box);
+        layout->addWidget(after);
         if (filled.isValid())
             box->ShowDate(filled);
         window.show();
@@ -301,6 +311,12 @@ private Q_SLOTS:
             const QString arg = step.section(QLatin1Char(':'), 1);
             if (step == "tab") {
                 QTest::keyClick(before, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), box);
+                continue;
+            }
+            if (step == "backtab") { // Shift+Tab from the box after it
+                after->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
                 QCOMPARE(QApplication::focusWidget(), box);
                 continue;
             }
@@ -383,6 +399,17 @@ private Q_SLOTS:
                                                                            << "29/ 2/2568" << 0;
         QTest::newRow("th_TH pasted in the long form")
             << "th_TH" << QString::fromUtf8("paste:24 ธันวาคม 2573") << "24/12/2573" << christmasEve;
+        QTest::newRow("th_TH pasted ISO 8601 is Gregorian (was 24 December 1487)")
+            << "th_TH" << QString::fromUtf8("paste:2030-12-24") << "24/12/2573" << christmasEve;
+        QTest::newRow("fa_IR pasted ISO 8601 is Gregorian (was 14 March 2652)")
+            << "fa_IR" << QString::fromUtf8("paste:2030-12-24") << "1409/10/ 3" << christmasEve;
+        QTest::newRow("fa_IR pasted ISO 8601 in Persian digits")
+            << "fa_IR" << QString::fromUtf8("paste:۲۰۳۰-۱۲-۲۴") << "1409/10/ 3" << christmasEve;
+        QTest::newRow("th_TH long form of a leap day of the era (was refused)")
+            << "th_TH" << QString::fromUtf8("paste:29 กุมภาพันธ์ 2567") << "29/ 2/2567"
+            << Serial(2024, 2, 29);
+        QTest::newRow("th_TH long form of a leap day the era's year lacks (was 28 February)")
+            << "th_TH" << QString::fromUtf8("refuse:29 กุมภาพันธ์ 2568") << "" << 0;
         QTest::newRow("ar_SA stays Gregorian") << "ar_SA"
                                                << "type:24/12/2030"
                                                << "24/12/2030" << christmasEve;
@@ -399,10 +426,15 @@ private Q_SLOTS:
         box.show();
         box.setFocus();
         box.setCursorPosition(0);
-        if (action.startsWith("type:"))
+        const QString before = box.displayText();
+        if (action.startsWith("type:")) {
             Type(&box, action.mid(5));
-        else
+        } else if (action.startsWith("refuse:")) {
+            QVERIFY(!box.PasteText(action.mid(7)));
+            shown = before;
+        } else {
             QVERIFY(box.PasteText(action.mid(6)));
+        }
         QCOMPARE(box.displayText(), shown);
         QCOMPARE(box.Date(), date);
     }

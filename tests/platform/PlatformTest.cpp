@@ -2,6 +2,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/Instance.h"
 #include "platform/Locale.h"
 #include "platform/Timer.h"
 
@@ -68,6 +69,29 @@ private Q_SLOTS:
         QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("th_TH"))), CalendarKind::Buddhist);
         QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("ar_SA"))), CalendarKind::Gregorian);
         QCOMPARE(LocaleCalendar(QLocale(QStringLiteral("en_US"))), CalendarKind::Gregorian);
+    }
+
+    // One window per settings file: every way to write the file's path gives one bus name (a
+    // name made from the path as typed opened a second window through a linked folder).
+    void oneBusNameForEverySpellingOfTheStorePath()
+    {
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath(QStringLiteral("home/.config")));
+        QVERIFY(QDir(top.path()).mkpath(QStringLiteral("other")));
+        const QString config = top.path() + QStringLiteral("/home/.config");
+        QVERIFY(QFile::link(config, top.path() + QStringLiteral("/link")));
+        QVERIFY(QFile::link(QStringLiteral("home/.config"), top.path() + QStringLiteral("/rel")));
+        const QString name = InstanceBusName(config + QStringLiteral("/Tallimar.conf"));
+        QVERIFY(name.startsWith(QStringLiteral("org.example.tallimar.Store_")));
+        for (const QString &spelling :
+             {QStringLiteral("/link/Tallimar.conf"), QStringLiteral("/rel/Tallimar.conf"),
+              QStringLiteral("/home/../home/.config/Tallimar.conf"),
+              QStringLiteral("//home//.config//Tallimar.conf"),
+              QStringLiteral("/home/./.config/./Tallimar.conf"),
+              QStringLiteral("/other/../link/Tallimar.conf")})
+            QVERIFY2(InstanceBusName(top.path() + spelling) == name, qPrintable(spelling));
+        QVERIFY(InstanceBusName(top.path() + QStringLiteral("/other/Tallimar.conf")) != name);
+        QVERIFY(InstanceBusName(config + QStringLiteral("/Other.conf")) != name);
     }
 
     void initTestCase()

@@ -2,6 +2,7 @@
 // process) leaves the whole old or the whole new file, a failure leaves the old one byte for byte,
 // and neither leaves anything else behind for good.
 #include "store/FileReplace.h"
+#include "store/StorePath.h"
 #include "store/Temporaries.h"
 
 #include "StrikingCalls.h"
@@ -529,13 +530,16 @@ private Q_SLOTS:
     // file, and a young one of a process that looks gone (in a sandbox of its own), stay.
     void leftoversOfKilledSavesAreRemoved_data()
     {
-        QTest::addColumn<QString>("whose"); // "gone", "alive", "own"
+        QTest::addColumn<QString>("whose"); // "gone", "alive", "own", "another user's"
         QTest::addColumn<int>("age");       // seconds
         QTest::addColumn<bool>("removed");
         QTest::newRow("a process gone, a minute old") << "gone" << 61 << true;
         QTest::newRow("a process gone, young (was removed mid-save)") << "gone" << 5 << false;
         QTest::newRow("a live process, old") << "alive" << 3600 << false;
         QTest::newRow("this pid, an earlier run (was kept)") << "own" << 0 << true;
+        // kill() answers EPERM for a live process of another user: alive, not gone.
+        QTest::newRow("another user's live process, old (EPERM)")
+            << "another user's" << 3600 << false;
     }
 
     void leftoversOfKilledSavesAreRemoved()
@@ -548,7 +552,9 @@ private Q_SLOTS:
         if (gone == 0)
             _exit(0);
         QCOMPARE(waitpid(gone, nullptr, 0), gone);
-        const pid_t pid = whose == "gone" ? gone : whose == "alive" ? getppid() : getpid();
+        const pid_t pid = whose == "gone" || whose == "another user's" ? gone
+                          : whose == "alive"                           ? getppid()
+                                                                       : getpid();
         const std::string path = QFile::encodeName(file).toStdString();
         const QString leftover = QString::fromStdString(TemporaryNamePrefix(path, pid) + "1");
         const QString usersOwn = dir->path() + "/Tallimar.conf.new-backup";
@@ -557,6 +563,10 @@ private Q_SLOTS:
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.close();
             QVERIFY(Age(name, age));
+        }
+        if (whose == "another user's") {
+            Strike::refused = QStringLiteral("kill");
+            Strike::refusedError = EPERM;
         }
         QVERIFY(Replace(file, New));
         QCOMPARE(!QFile::exists(leftover), removed);
@@ -611,24 +621,73 @@ private Q_SLOTS:
         QCOMPARE(int(ModeOf(file)), oldMode);
     }
 
+    // The store's link is followed only where the kernel, by its own rules, reaches the file that
+    // was looked at: a link changed between the look and the open is refused (with the check
+    // left out, the save went to a file nobody had checked).
+    void aLinkChangedBetweenTheLookAndTheOpenIsRefused_data()
+    {
+        QTest::addColumn<QString>("changedAt"); // the call before which the link is changed
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("unchanged") << "" << true;
+        QTest::newRow("changed before the kernel's open") << "open" << false;
+    }
+
+    void aLinkChangedBetweenTheLookAndTheOpenIsRefused()
+    {
+        QFETCH(QString, changedAt);
+        QFETCH(bool, followed);
+        const QString link = dir->path() + "/Tallimar.conf";
+        QVERIFY(PutFile(dir->path() + "/looked-at.conf", Old));
+        QVERIFY(PutFile(dir->path() + "/other.conf", Old));
+        QVERIFY(QFile::link("looked-at.conf", link));
+        Strike::beforeEach = [&](const QString &call) {
+            if (call != changedAt)
+                return;
+            changedAt.clear();
+            QFile::remove(link);
+            QFile::link("other.conf", link);
+        };
+        const std::optional<std::string> target =
+            StoreTarget(QFile::encodeName(link).toStdString(), Strike::Calls);
+        Strike::Reset();
+        QVERIFY2(changedAt.isEmpty(), "the store made no such call");
+        QCOMPARE(target.has_value(), followed);
+        if (target)
+            QCOMPARE(QString::fromStdString(*target), dir->path() + "/looked-at.conf");
+    }
+
     // Where the ACL cannot be carried over, the new file is compared with what the old ACL
     // granted: with group::--- under a mask rw-, the mode's group bits are the mask, and a plain
-    // 0660 would give the group what it never had (it was saved so).
+    // 0660 would give the group what it never had (it was saved so). The owning group has what
+    // its entry grants under the mask, no more: where modes are not kept either (a vfat-like
+    // mount that makes every file 0660), group::rw- under mask r-- granted read alone.
     void anAclThatGaveTheGroupNothingIsNotOpenedUp_data()
     {
         QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<int>("madeWith"); // the mode every new file gets; 0 for the asked one
         QTest::addColumn<bool>("saved");
+        const QString acls = QStringLiteral("copy attributes");
+        const QString aclsAndModes = QStringLiteral("copy attributes,fchmod");
         QTest::newRow("group::--- under mask rw- (was saved 0660)")
-            << QByteArray("u::rw-,u:daemon:rw-,g::---,m::rw-,o::---") << false;
+            << QByteArray("u::rw-,u:daemon:rw-,g::---,m::rw-,o::---") << acls << 0 << false;
         QTest::newRow("group::r-- under mask rw- (the group gains write)")
-            << QByteArray("u::rw-,u:daemon:rw-,g::r--,m::rw-,o::---") << false;
+            << QByteArray("u::rw-,u:daemon:rw-,g::r--,m::rw-,o::---") << acls << 0 << false;
         QTest::newRow("group::rw- under mask rw-: no more open")
-            << QByteArray("u::rw-,u:daemon:r--,g::rw-,m::rw-,o::---") << true;
+            << QByteArray("u::rw-,u:daemon:r--,g::rw-,m::rw-,o::---") << acls << 0 << true;
+        QTest::newRow("group::rw- under mask r--, made 0660 (the mask ignored: saved)")
+            << QByteArray("u::rw-,u:daemon:r--,g::rw-,m::r--,o::---") << aclsAndModes << 0660
+            << false;
+        QTest::newRow("group::rw- under mask r--, made 0640: no more open")
+            << QByteArray("u::rw-,u:daemon:r--,g::rw-,m::r--,o::---") << aclsAndModes << 0640
+            << true;
     }
 
     void anAclThatGaveTheGroupNothingIsNotOpenedUp()
     {
         QFETCH(QByteArray, acl);
+        QFETCH(QString, refused);
+        QFETCH(int, madeWith);
         QFETCH(bool, saved);
         PutOld();
         const QByteArray path = QFile::encodeName(file);
@@ -638,10 +697,12 @@ private Q_SLOTS:
         acl_free(set);
         if (given != 0)
             SKIP_HERE("this file system keeps no ACL");
-        QCOMPARE(int(ModeOf(file)), 0660);
+        const mode_t mask = acl.contains("m::r--") ? 0640 : 0660;
+        QCOMPARE(int(ModeOf(file)), int(mask));
         Strike::Reset();
-        Strike::refused = "copy attributes";
+        Strike::refused = refused;
         Strike::refusedError = EPERM;
+        Strike::fixedMode = mode_t(madeWith);
         const bool replaced = Replace(file, New);
         Strike::Reset();
         QCOMPARE(replaced, saved);

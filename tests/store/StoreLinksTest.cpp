@@ -155,6 +155,51 @@ private Q_SLOTS:
                      QStringList());
         }
     }
+
+    // Chains of the user's own relative links in other folders (dotfiles, then a shared copy):
+    // each link is read from its own folder (read from the first link's folder, a two-step
+    // chain was refused at load and save). Each chain names its links: at -> to.
+    void aChainOfRelativeLinksIsReadFromEachLinksFolder_data()
+    {
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("two steps")
+            << QStringList{"config/Tallimar.conf -> ../dotfiles/tallimar/Tallimar.conf",
+                           "dotfiles/tallimar/Tallimar.conf -> ../../shared/Tallimar.conf"};
+        QTest::newRow("three steps")
+            << QStringList{"config/Tallimar.conf -> ../dotfiles/Tallimar.conf",
+                           "dotfiles/Tallimar.conf -> tallimar/deep/Tallimar.conf",
+                           "dotfiles/tallimar/deep/Tallimar.conf -> ../../../shared/Tallimar.conf"};
+        QTest::newRow("three steps, one of them absolute")
+            << QStringList{"config/Tallimar.conf -> ../dotfiles/tallimar/Tallimar.conf",
+                           "dotfiles/tallimar/Tallimar.conf -> TOP/dotfiles/other/Tallimar.conf",
+                           "dotfiles/other/Tallimar.conf -> ../../shared/Tallimar.conf"};
+    }
+
+    void aChainOfRelativeLinksIsReadFromEachLinksFolder()
+    {
+        QFETCH(QStringList, links);
+        QTemporaryDir top;
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        for (const char *folder : {"config", "dotfiles/tallimar/deep", "dotfiles/other", "shared"})
+            QVERIFY(Folder(top.path() + '/' + folder, Nobody, 0755));
+        QVERIFY(Folder(top.path() + "/dotfiles", Nobody, 0755));
+        QVERIFY(Folder(top.path() + "/dotfiles/tallimar", Nobody, 0755));
+        const QString shared = top.path() + "/shared/Tallimar.conf";
+        QVERIFY(Made(shared, Nobody, 0644, Victim));
+        for (const QString &link : links) {
+            const QString at = link.section(" -> ", 0, 0);
+            QString to = link.section(" -> ", 1);
+            to.replace("TOP", top.path());
+            QVERIFY2(Link(top.path() + '/' + at, to, Nobody), qPrintable(link));
+        }
+
+        QCOMPARE(SaveAs(Nobody, top.path() + "/config"), 0);
+        const QByteArray saved = Contents(shared);
+        QVERIFY2(saved.contains("date=47484.5") && saved.contains("keep=me"), saved.constData());
+        for (const QString &link : links)
+            QVERIFY2(QFileInfo(top.path() + '/' + link.section(" -> ", 0, 0)).isSymLink(),
+                     qPrintable(link));
+    }
 };
 
 int main(int argc, char *argv[])

@@ -23,7 +23,7 @@ bool Hit(const char *name)
     if (beforeEach)
         beforeEach(call);
     calls << call;
-    if (refused == call) {
+    if (!refused.isEmpty() && refused.split(u',').contains(call)) {
         errno = refusedError;
         return true;
     }
@@ -121,6 +121,19 @@ int Mkdir(const char *path, mode_t m)
     return Hit("mkdir") ? -1 : ::mkdir(path, m);
 }
 
+int Lstat(const char *path, struct stat *st)
+{
+    return Hit("lstat") ? -1 : ::lstat(path, st);
+}
+ssize_t Readlink(const char *path, char *target, size_t size)
+{
+    return Hit("readlink") ? -1 : ::readlink(path, target, size);
+}
+int SendSignal(pid_t pid, int signal)
+{
+    return Hit("kill") ? -1 : ::kill(pid, signal);
+}
+
 } // namespace
 
 void Reset(Mode m, int n)
@@ -135,7 +148,8 @@ void Reset(Mode m, int n)
     beforeEach = nullptr;
 }
 
-const SystemCalls Calls{Open,   Write,  Fchmod, Fstat,  Futimens,       Fsync, Close, Linkat,
-                        Rename, Unlink, Stat,   Fchown, CopyAttributes, Read,  Mkdir};
+const SystemCalls Calls{Open,           Write,  Fchmod, Fstat,  Futimens, Fsync,
+                        Close,          Linkat, Rename, Unlink, Stat,     Fchown,
+                        CopyAttributes, Read,   Mkdir,  Lstat,  Readlink, SendSignal};
 
 } // namespace Strike

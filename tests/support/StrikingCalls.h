@@ -17,8 +17,9 @@ extern Mode mode;
 extern int at;         // the call struck, counted from 1
 extern bool noTmpfile; // the file system has no O_TMPFILE
 extern QStringList calls;
-extern QString
-    refused; // every call of this name fails with refusedError, as a file system refuses it
+// Every call of these names (a comma between two) fails with refusedError, as a file system
+// refuses it.
+extern QString refused;
 extern int refusedError;
 extern QString interruptedOnce; // the first call of this name is interrupted (EINTR)
 extern qint64 written;          // bytes written by the calls
