@@ -234,6 +234,8 @@ private Q_SLOTS:
         *row("shift+tab in, 1/5/31 (was typed into the old date)")
             << "en_US" << stored << QStringList{"backtab", "type:1/5/31"} << " 1/ 5/31  " << jan5
             << 0;
+        *row("shift+tab in selects it all: one digit replaces the date (was 1/24/2030)")
+            << "en_US" << stored << QStringList{"backtab", "type:1"} << "1 /  /    " << 0 << 0;
         // A new edit after an undo starts a new history: redo has nothing left to bring back.
         *row("redo after a new edit brings nothing back (dropped the new edit)")
             << "en_US" << stored
