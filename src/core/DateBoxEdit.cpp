@@ -25,21 +25,6 @@ void BlankDigits(const std::array<BoxField, 3> &fields, std::string &text, std::
 
 } // namespace
 
-std::array<BoxField, 3> BoxFields(const DateBoxFormat &format)
-{
-    const char *parts = format.order == DateBoxFormat::MonthDayYear   ? "mdy"
-                        : format.order == DateBoxFormat::YearMonthDay ? "ymd"
-                                                                      : "dmy";
-    std::array<BoxField, 3> fields{};
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const std::size_t width = parts[k] == 'y' ? 4 : 2;
-        fields[k] = {start, width, parts[k]};
-        start += width + 1;
-    }
-    return fields;
-}
-
 std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view text,
                                  std::size_t from, std::size_t to, char digit, bool flowing)
 {
@@ -176,17 +161,19 @@ std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string
     // calendar the box is in.
     const bool iso = separator == '-' && n[0].digits == 4 && n[1].digits == 2 && n[2].digits == 2;
     const CalendarKind calendar = iso ? CalendarKind::Gregorian : format.calendar;
-    const char *parts = n[0].digits >= 3 || format.order == DateBoxFormat::YearMonthDay ? "ymd"
-                        : format.order == DateBoxFormat::MonthDayYear                   ? "mdy"
-                                                                                        : "dmy";
+    DateBoxFormat order = format;
+    if (n[0].digits >= 3)
+        order.order = DateBoxFormat::YearMonthDay;
+    const std::array<BoxField, 3> fields = BoxFields(order);
     CivilDate date{0, 0, 0};
     for (std::size_t k = 0; k < 3; ++k) {
-        if (parts[k] == 'y') {
+        const char part = fields[k].part;
+        if (part == 'y') {
             date.year = n[k].digits <= 2 ? ExpandTwoDigitYear(n[k].value, presentYear) : n[k].value;
         } else if (n[k].digits > 2) {
             return std::nullopt;
         } else {
-            (parts[k] == 'm' ? date.month : date.day) = n[k].value;
+            (part == 'm' ? date.month : date.day) = n[k].value;
         }
     }
     if (!IsValidDateIn(calendar, date))

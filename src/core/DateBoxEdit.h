@@ -12,15 +12,6 @@
 // digit or a blank at each digit position, the separator between the fields. Texts are in the
 // digits 0 to 9; positions are cursor positions, 0 before the first character.
 
-// One digit field of the box: where it starts, how many digit positions it has and which part of
-// the date it holds ('d', 'm' or 'y').
-struct BoxField
-{
-    std::size_t start, width;
-    char part;
-};
-std::array<BoxField, 3> BoxFields(const DateBoxFormat &format);
-
 // An edit's outcome. `flowing`: the cursor came to the start of a field because the person is
 // typing on (a separator typed, or the field before typed full); a digit typed there starts the
 // field afresh.

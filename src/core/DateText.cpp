@@ -17,25 +17,6 @@ char Lower(char c)
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// The parts of the box in its order: 'd', 'm' or 'y'.
-std::array<char, 3> Parts(const DateBoxFormat &format)
-{
-    switch (format.order) {
-    case DateBoxFormat::MonthDayYear:
-        return {'m', 'd', 'y'};
-    case DateBoxFormat::YearMonthDay:
-        return {'y', 'm', 'd'};
-    case DateBoxFormat::DayMonthYear:
-        break;
-    }
-    return {'d', 'm', 'y'};
-}
-
-std::size_t Width(char part)
-{
-    return part == 'y' ? 4 : 2;
-}
-
 // The last `width` digits of a non-negative value, filled on the left.
 std::string Padded(int value, std::size_t width, char fill)
 {
@@ -46,6 +27,23 @@ std::string Padded(int value, std::size_t width, char fill)
 }
 
 } // namespace
+
+std::array<BoxField, 3> BoxFields(const DateBoxFormat &format)
+{
+    std::array<char, 3> parts{'d', 'm', 'y'};
+    if (format.order == DateBoxFormat::MonthDayYear)
+        parts = {'m', 'd', 'y'};
+    else if (format.order == DateBoxFormat::YearMonthDay)
+        parts = {'y', 'm', 'd'};
+    std::array<BoxField, 3> fields{};
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t width = parts[k] == 'y' ? 4 : 2;
+        fields[k] = {start, width, parts[k]};
+        start += width + 1;
+    }
+    return fields;
+}
 
 DateBoxFormat DateBoxFormatFrom(std::string_view shortDateFormat)
 {
@@ -80,10 +78,10 @@ DateBoxFormat DateBoxFormatFrom(std::string_view shortDateFormat)
 std::string FieldWidths(const DateBoxFormat &format)
 {
     std::string out;
-    for (char part : Parts(format)) {
+    for (const BoxField &f : BoxFields(format)) {
         if (!out.empty())
             out += format.separator;
-        out.append(Width(part), '9');
+        out.append(f.width, '9');
     }
     return out;
 }
@@ -91,11 +89,11 @@ std::string FieldWidths(const DateBoxFormat &format)
 std::string BoxText(const DateBoxFormat &format, const CivilDate &date)
 {
     std::string out;
-    for (char part : Parts(format)) {
+    for (const BoxField &f : BoxFields(format)) {
         if (!out.empty())
             out += format.separator;
-        const int value = part == 'd' ? date.day : part == 'm' ? date.month : date.year;
-        out += Padded(value, Width(part), '0');
+        const int value = f.part == 'd' ? date.day : f.part == 'm' ? date.month : date.year;
+        out += Padded(value, f.width, '0');
     }
     return out;
 }
@@ -122,11 +120,11 @@ std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDat
                           const CivilDate &date)
 {
     std::string out;
-    for (char part : Parts(format)) {
+    for (const BoxField &f : BoxFields(format)) {
         if (!out.empty())
             out += format.separator;
-        const int value = part == 'd' ? date.day : part == 'm' ? date.month : date.year;
-        out += Padded(value, Width(part), FillOf(format, shortDateFormat, part));
+        const int value = f.part == 'd' ? date.day : f.part == 'm' ? date.month : date.year;
+        out += Padded(value, f.width, FillOf(format, shortDateFormat, f.part));
     }
     return out;
 }
@@ -134,10 +132,9 @@ std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDat
 std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view shortDateFormat,
                                   std::string_view text, std::size_t cursor, bool closingSeparator)
 {
-    const auto parts = Parts(format);
-    std::size_t start = 0;
+    const auto fields = BoxFields(format);
     for (std::size_t field = 0; field < (closingSeparator ? 3 : 2); ++field) {
-        const std::size_t width = Width(parts[field]);
+        const auto [start, width, part] = fields[field];
         if (cursor > start && cursor <= start + width) {
             const std::size_t next = field < 2 ? start + width + 1 : start + width;
             if (text.size() < next)
@@ -148,13 +145,11 @@ std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view 
                     digits += text[i];
             if (digits.empty())
                 return std::nullopt;
-            const char fill =
-                parts[field] == 'y' ? ' ' : FillOf(format, shortDateFormat, parts[field]);
+            const char fill = part == 'y' ? ' ' : FillOf(format, shortDateFormat, part);
             std::string out(text);
             out.replace(start, width, std::string(width - digits.size(), fill) + digits);
             return BoxTyping{out, next};
         }
-        start += width + 1;
     }
     return std::nullopt;
 }
@@ -214,10 +209,11 @@ std::int32_t ReadBoxDate(const DateBoxFormat &format, std::string_view text, int
 
     int day = 0, month = 0, year = 0;
     std::size_t yearDigits = 0;
-    const auto parts = Parts(format);
+    const auto fields = BoxFields(format);
     for (std::size_t k = 0; k < 3; ++k) {
-        (parts[k] == 'd' ? day : parts[k] == 'm' ? month : year) = numbers[k];
-        if (parts[k] == 'y')
+        const char part = fields[k].part;
+        (part == 'd' ? day : part == 'm' ? month : year) = numbers[k];
+        if (part == 'y')
             yearDigits = widths[k];
     }
     if (yearDigits <= 2)

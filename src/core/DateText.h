@@ -3,6 +3,8 @@
 #include "core/Calendars.h"
 #include "core/DateTime.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,17 @@ struct DateBoxFormat
 
     bool operator==(const DateBoxFormat &) const = default;
 };
+
+// One digit field of the box: where it starts, how many digit positions it has and which part of
+// the date it holds ('d', 'm' or 'y').
+struct BoxField
+{
+    std::size_t start, width;
+    char part;
+};
+// The box's three fields in its order: the one description of its layout that writing, typing,
+// pasting and reading all go by.
+std::array<BoxField, 3> BoxFields(const DateBoxFormat &format);
 
 // Derives the layout from a short date format such as "M/d/yy" or "dd.MM.yyyy": the order from the
 // first of d, m, y or e (either case), and the first character between the fields as the
