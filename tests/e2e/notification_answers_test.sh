@@ -10,6 +10,7 @@
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null
 
 hidden() { has_state "$win" _NET_WM_STATE_HIDDEN; }
+not_hidden() { ! hidden; }
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ]; }
 stop_app() { kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=; }
 
@@ -51,6 +52,34 @@ invoke_default_action 1
 sleep 1
 hidden || fail "another program's notice with the same id brought the window back"
 echo "ok: another sender and a server started anew are not heard"
+
+# A new moment set in the dialog is told to the new server, which numbers it 2. Its id 1 is the
+# other program's notice: the ids the first server gave are gone with it (kept, the click on the
+# other program's notice brought the window back).
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+viewable() { xwininfo -id "$win" 2>/dev/null | grep -q IsViewable; }
+eventually not_hidden && eventually viewable && eventually active ||
+    fail "the window did not come back for the dialog"
+dlg=$(open_configure "$win")
+moment=$(( $(date +%s) + 12 ))
+type_into "$dlg" $DATE_BOX "$(date -d "@$moment" +%m/%d/%Y)"
+type_into "$dlg" $HOURS_BOX "$(date -d "@$moment" +%-H)"
+type_into "$dlg" $MINUTES_BOX "$(date -d "@$moment" +%-M)"
+type_into "$dlg" $SECONDS_BOX "$(date -d "@$moment" +%-S)"
+click_at "$dlg" $OK_BUTTON
+eventually bash -c "! xwininfo -id $dlg 2>/dev/null | grep -q IsViewable" || fail "the dialog did not close"
+xdotool windowminimize "$win"
+eventually hidden || fail "the window did not minimise"
+eventually_within 30 notified 2 || fail "the new moment was not told: $(cat "$NOTIFY_LOG")"
+invoke_default_action 1
+sleep 1
+hidden || fail "the other program's notice, id 1 of the new server, brought the window back"
+invoke_default_action 2
+eventually not_hidden || fail "the new server's notice of ours did not bring the window back"
+echo "ok: the ids of a server started anew are its own"
+kill "$NOTIFY_PID"; wait "$NOTIFY_PID" 2>/dev/null || true
+start_notification_server "body actions"
+[ "$(notify_as_another_program)" = 1 ] || fail "the third server did not give id 1"
 
 # The window on the second workspace while the person is on the first: "Show" brings it here.
 stop_app
