@@ -20,8 +20,10 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libacl1-dev libattr1-dev libxcb1-dev
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libacl1-dev libattr1-dev
+                libxcb1-dev libcanberra-dev
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
                 fonts-dejavu-core fonts-liberation2)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils openbox weston xwayland qt6-wayland util-linux
-               dbus-daemon dbus-bin python3-dbusmock xclip)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox weston xwayland qt6-wayland util-linux
+               dbus-daemon dbus-bin python3-dbusmock xclip
+               pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop python3-xlib)

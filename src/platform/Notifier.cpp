@@ -1,16 +1,21 @@
 #include "platform/Notifier.h"
 
+#include "platform/AlarmSound.h"
 #include "platform/Instance.h"
+#include "platform/X11Desktop.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <QVariantMap>
+
+#include <utility>
 
 namespace {
 
@@ -34,13 +39,30 @@ class TNotifier::Sender : public QObject
     Q_OBJECT
 
 public:
-    void Send(const TNotice &notice)
+    void Send(const TNotice &notice, const DesktopSound &sound)
+    {
+        // Where the server plays no sounds, or there is none, the alarm is played here, after
+        // the notice: a hung sound server then holds back nothing but itself.
+        const bool serverSounds = Deliver(notice);
+        if (!serverSounds && sound.eventSounds && !Inhibited()) {
+            alarm_.Stop(); // an earlier moment's alarm still playing
+            alarm_.Play(sound.theme, notice.summary);
+            sounding_ = true;
+        }
+    }
+
+Q_SIGNALS:
+    void Chosen(const QString &activationToken);
+
+private:
+    // Sends the notice; true when the server that took it plays the sound its hint names.
+    bool Deliver(const TNotice &notice)
     {
         if (!HasSessionBus())
-            return;
+            return false;
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
-            return;
+            return false;
         if (!listening_) {
             // From any sender: naming the service would have Qt ask the bus for its owner and wait
             // for the answer without a limit of ours (25 s on a hung bus). Each signal's sender is
@@ -49,6 +71,8 @@ public:
                                      this, SLOT(ActionInvoked(uint, QString, QDBusMessage)));
             bus.connect(QString(), Path, Interface, QStringLiteral("ActivationToken"), this,
                         SLOT(ActivationToken(uint, QString, QDBusMessage)));
+            bus.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
+                        SLOT(NotificationClosed(uint, uint, QDBusMessage)));
         }
 
         QVariantMap hints;
@@ -58,8 +82,10 @@ public:
             bus.call(QDBusMessage::createMethodCall(Service, Path, Interface,
                                                     QStringLiteral("GetCapabilities")),
                      QDBus::Block, AnswerTimeoutMs);
-        if (capabilities.type() == QDBusMessage::ReplyMessage &&
-            capabilities.arguments().value(0).toStringList().contains(QStringLiteral("sound")))
+        const bool serverSounds =
+            capabilities.type() == QDBusMessage::ReplyMessage &&
+            capabilities.arguments().value(0).toStringList().contains(QStringLiteral("sound"));
+        if (serverSounds)
             hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
 
         QDBusMessage notify =
@@ -69,7 +95,7 @@ public:
                << qint32(0); // never expires
         const QDBusMessage reply = bus.call(notify, QDBus::Block, AnswerTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return;
+            return false;
         // Ids are a server's own: another server (one started anew) gives the same ids to others.
         if (reply.service() != server_) {
             server_ = reply.service();
@@ -77,16 +103,44 @@ public:
             tokens_.clear();
         }
         sent_.insert(reply.arguments().constFirst().toUInt());
+        return serverSounds;
     }
 
-Q_SIGNALS:
-    void Chosen(const QString &activationToken);
+    // The notification server says do not disturb (Plasma's Inhibited property).
+    bool Inhibited() const
+    {
+        if (server_.isEmpty())
+            return false;
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << Interface << QStringLiteral("Inhibited");
+        const QDBusMessage reply =
+            QDBusConnection::sessionBus().call(get, QDBus::Block, AnswerTimeoutMs);
+        return reply.type() == QDBusMessage::ReplyMessage &&
+               reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+    }
+
+    // The person has seen the notice: the alarm has done its work.
+    void Silence()
+    {
+        if (std::exchange(sounding_, false))
+            alarm_.Stop();
+    }
 
 private Q_SLOTS:
     void ActionInvoked(uint id, const QString &action, const QDBusMessage &message)
     {
-        if (action == QLatin1String("default") && Ours(id, message))
+        if (!Ours(id, message))
+            return;
+        Silence();
+        if (action == QLatin1String("default"))
             Q_EMIT Chosen(tokens_.take(id));
+    }
+
+    void NotificationClosed(uint id, uint, const QDBusMessage &message)
+    {
+        if (Ours(id, message))
+            Silence();
     }
 
     // Sent just before the action on Wayland: what lets the window come to the front there.
@@ -103,6 +157,8 @@ private:
         return !server_.isEmpty() && message.service() == server_ && sent_.contains(id);
     }
 
+    TAlarmSound alarm_;
+    bool sounding_ = false;
     bool listening_ = false;
     QString server_; // the unique name on the bus of the server that answered the last notice
     QSet<uint> sent_;
@@ -141,8 +197,11 @@ void TNotifier::Notify(const TNotice &notice, ChosenHandler chosen)
         });
         thread_->start();
     }
+    // The desktop's sound settings live on the X server, read here over the window's connection.
+    const DesktopSound sound = DesktopSoundSettings();
     QMetaObject::invokeMethod(
-        sender_, [sender = sender_, notice] { sender->Send(notice); }, Qt::QueuedConnection);
+        sender_, [sender = sender_, notice, sound] { sender->Send(notice, sound); },
+        Qt::QueuedConnection);
 }
 
 TNotifier *Notifier()

@@ -1,5 +1,7 @@
 #include "platform/X11Desktop.h"
 
+#include "core/XSettings.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -37,15 +39,55 @@ void Ask(xcb_connection_t *c, xcb_window_t root, xcb_window_t window, xcb_atom_t
                    reinterpret_cast<const char *>(&event));
 }
 
-} // namespace
-
-void ActivateOnCurrentDesktop(QWidget *window)
+// Qt's own connection to the X server; none where the program does not run on X11 (offscreen
+// answers for X11 too, with no connection).
+xcb_connection_t *Connection()
 {
-    // Other platforms may answer for X11 too (offscreen does, with no connection).
     auto *x11 = qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb")
                     ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                     : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+DesktopSound DesktopSoundSettings()
+{
+    DesktopSound sound;
+    xcb_connection_t *c = Connection();
+    if (!c)
+        return sound;
+    // The manager of the first screen, which Qt's connection shows the windows on.
+    const xcb_get_selection_owner_cookie_t asked =
+        xcb_get_selection_owner(c, Atom(c, "_XSETTINGS_S0"));
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(c, asked, nullptr);
+    const xcb_window_t manager = owner ? owner->owner : xcb_window_t(XCB_NONE);
+    std::free(owner);
+    if (manager == XCB_NONE)
+        return sound;
+    const xcb_atom_t settings = Atom(c, "_XSETTINGS_SETTINGS");
+    constexpr uint32_t MostWords = 1 << 16; // 256 KiB, far more than any desktop publishes
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, manager, settings, settings, 0, MostWords);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
+    if (!reply)
+        return sound;
+    const XSettings published = ParseXSettings(
+        std::string_view(static_cast<const char *>(xcb_get_property_value(reply)),
+                         std::size_t(xcb_get_property_value_length(reply))));
+    std::free(reply);
+    if (const auto on = published.integers.find("Net/EnableEventSounds");
+        on != published.integers.end())
+        sound.eventSounds = on->second != 0;
+    if (const auto theme = published.strings.find("Net/SoundThemeName");
+        theme != published.strings.end())
+        sound.theme = QString::fromStdString(theme->second);
+    return sound;
+}
+
+void ActivateOnCurrentDesktop(QWidget *window)
+{
+    xcb_connection_t *c = Connection();
     if (!c || !window)
         return;
     const xcb_window_t id = xcb_window_t(window->winId());

@@ -5,6 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 export LC_ALL=en_GB.UTF-8 # the date box reads DD/MM/YYYY
 
+map_keys "۱۸"
 start_app
 main=$(window_matching '^Tallimar$')
 dlg=$(open_configure "$main")

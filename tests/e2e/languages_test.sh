@@ -40,6 +40,7 @@ type_date() {
 
 stored() { grep -qx "date=$1" "$FILE"; }
 
+map_keys "۱۴۰۹/۱۰/۰۳"
 for case in "fa_IR|تنظیمات|۱۴۰۹/۱۰/۰۳" "th_TH|Configure|24/12/2573"; do
     IFS='|' read -r locale title typed <<<"$case"
     store "[data]

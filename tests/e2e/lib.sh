@@ -1,7 +1,9 @@
 # Helpers for the end-to-end tests: the real binary on a real X display, driven and read as a person
 # would, with xdotool and xprop. Each test runs on a private Xvfb (with_xvfb.sh) with its own
 # settings folder.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that fails outside a condition ends the test: it says which, never silently.
+trap 'echo "FAIL: line $LINENO of ${BASH_SOURCE[0]##*/}: \"$BASH_COMMAND\" ended with $?" >&2' ERR
 
 BIN=${1:?usage: $0 path/to/tallimar}
 WORK=$(mktemp -d)
@@ -149,6 +151,31 @@ framed() {
 
 focused() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Puts each character of the text that the keyboard lacks on a spare key, before the program
+# starts and reads the keyboard map: xdotool's own remapping of a key for each character raced
+# with the program taking the new map, and under load a digit was lost.
+map_keys() {
+    local char code
+    for char in $(LC_ALL=C.UTF-8 grep -o -P '[^\x00-\x7f]' <<<"$1" | sort -u); do
+        code=$(xmodmap -pke | awk 'NF == 3 && !found { print $2; found = 1 }')
+        [ -n "$code" ] || fail "no spare key for '$char'"
+        xmodmap -e "keycode $code = $(LC_ALL=C.UTF-8 printf 'U%04X' "'$char")"
+    done
+}
+
+# Closes a window as a person does, with the window manager's Alt+F4 once it is the active one
+# (a window activated under load took the keys a moment later, or not at all).
+close_window() {
+    local win=$1
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] && break
+        xdotool windowactivate "$win" 2>/dev/null || true
+        sleep 0.1
+    done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] || fail "window $win never became active"
+    xdotool key alt+F4
 }
 
 # Clicks into a box of a window, selects all of it and types the text.

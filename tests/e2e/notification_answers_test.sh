@@ -103,7 +103,7 @@ kill -STOP "$TALLIMAR_BUS_PID"
 below_zero() { [[ "$(title_of "$win")" =~ :-[0-9]+\ —\ Frozen$ ]]; }
 eventually below_zero || fail "the count did not go on: '$(title_of "$win")'"
 sleep 0.5
-xdotool windowactivate --sync "$win" key alt+F4
+close_window "$win"
 closed_at=$(date +%s%N)
 for _ in $(seq 40); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
 ended_in=$(( ($(date +%s%N) - closed_at) / 1000000 ))

@@ -86,7 +86,7 @@ PY
     count_past_the_moment
     # Closed as a person closes it (the window manager's Alt+F4), the program ends at once, even
     # with a call to the server still waiting for its answer.
-    xdotool windowactivate --sync "$win" key alt+F4
+    close_window "$win"
     for _ in $(seq 30); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end within 3 s of its close"
     wait "$APP_PID" && status=0 || status=$?

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The moment is heard where the notification server plays no sounds: the program plays the sound
+# theme's alarm itself, once, on a sound server of the test's own (PulseAudio with a null sink,
+# whose monitor is recorded). Where the server plays sounds (it lists "sound"), where the desktop's
+# event sounds are off (XSETTINGS), or where the server says do not disturb (Inhibited), nothing
+# is heard. With no sound server, or a hung one, the notice comes and closing the window still ends
+# the program within a second. Run on a private session bus (with_bus.sh) under Xvfb.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/notify_lib.sh"
+{ export LC_ALL=en_US.UTF-8; } 2>/dev/null
+HERE=$(cd "$(dirname "$0")" && pwd)
+SOUND_DIR=$WORK/sound
+SOUND_PID= RECORD_PID= XSETTINGS_PID=
+
+sound_cleanup() {
+    for pid in $RECORD_PID $XSETTINGS_PID; do kill "$pid" 2>/dev/null || true; done
+    [ -n "$SOUND_PID" ] && { kill -CONT "$SOUND_PID"; kill "$SOUND_PID"; } 2>/dev/null || true
+    notify_cleanup
+}
+trap sound_cleanup EXIT
+
+# A PulseAudio of the test's own: a null sink as the default, on a socket of its own; the program
+# is pointed at it through PULSE_SERVER.
+start_sound_server() {
+    mkdir -p "$SOUND_DIR/home"
+    printf '%s\n' "load-module module-native-protocol-unix socket=$SOUND_DIR/native" \
+        'load-module module-null-sink sink_name=tallimar_test' 'set-default-sink tallimar_test' \
+        >"$SOUND_DIR/default.pa"
+    HOME=$SOUND_DIR/home pulseaudio -n -F "$SOUND_DIR/default.pa" --daemonize=no \
+        --exit-idle-time=-1 --use-pid-file=no >"$SOUND_DIR/server.log" 2>&1 &
+    SOUND_PID=$!
+    export PULSE_SERVER=unix:$SOUND_DIR/native
+    sound_up() { pactl info >/dev/null 2>&1; }
+    eventually sound_up || fail "the sound server did not start: $(cat "$SOUND_DIR/server.log")"
+}
+
+# Records what the null sink plays from now on.
+start_recording() {
+    [ -n "$RECORD_PID" ] && kill "$RECORD_PID" 2>/dev/null
+    : >"$SOUND_DIR/recording.raw"
+    parec -d tallimar_test.monitor --raw --format=s16le --rate=8000 --channels=1 \
+        >"$SOUND_DIR/recording.raw" 2>>"$SOUND_DIR/parec.log" &
+    RECORD_PID=$!
+    recording() { [ -s "$SOUND_DIR/recording.raw" ]; }
+    eventually recording || fail "nothing is recorded from the null sink: $(cat "$SOUND_DIR/parec.log")"
+}
+
+# How many times a sound began in the recording so far.
+sounds_heard() {
+    /usr/bin/python3 "$HERE/sound_bursts.py" "$SOUND_DIR/recording.raw"
+}
+
+heard_once() { [ "$(sounds_heard)" = 1 ]; }
+
+# Starts the program with its moment 2 s ahead (recording what is played, unless a third
+# argument says there is no sound server to record) and waits for the notice.
+moment_with_server() {
+    start_notification_server "$1"
+    [ -n "${3:-}" ] || start_recording
+    start_minimised 2 "$2"
+    eventually_within 10 notified 1 || fail "$2: no notification: $(cat "$NOTIFY_LOG")"
+}
+
+stop_all() {
+    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; wait "$APP_PID" 2>/dev/null || true; fi
+    APP_PID=
+    kill "$NOTIFY_PID" 2>/dev/null || true; wait "$NOTIFY_PID" 2>/dev/null || true; NOTIFY_PID=
+}
+
+# Closes the window; ENDED_IN gets how many milliseconds the program took to end. Fails past a
+# second, or on a status other than 0.
+close_within_a_second() {
+    close_window "$win"
+    local closed_at status=0
+    closed_at=$(date +%s%N)
+    for _ in $(seq 40); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
+    ENDED_IN=$(( ($(date +%s%N) - closed_at) / 1000000 ))
+    kill -0 "$APP_PID" 2>/dev/null && fail "$1: the program still runs ${ENDED_IN} ms after its close"
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [ "$status" -eq 0 ] || fail "$1: the program ended with status $status: $(cat "$WORK/out.log")"
+}
+
+start_sound_server
+
+# A server without "sound": the program plays the alarm itself, once.
+moment_with_server "body actions" Alarm
+eventually_within 10 heard_once || fail "no alarm was heard (starts: $(sounds_heard))"
+sleep 3
+[ "$(sounds_heard)" = 1 ] || fail "the alarm was heard $(sounds_heard) times"
+grep ' Notify ' "$NOTIFY_LOG" | grep -q sound-name && fail "a sound hint went to a server without sound"
+stop_all
+echo "ok: the alarm is heard once where the server plays none"
+
+# A server that plays sounds: the hint alone, nothing played here.
+moment_with_server "body actions sound" Hinted
+grep ' Notify ' "$NOTIFY_LOG" | grep -q '"sound-name": "alarm-clock-elapsed"' ||
+    fail "no sound hint: $(cat "$NOTIFY_LOG")"
+sleep 4
+[ "$(sounds_heard)" = 0 ] || fail "a second sound beside the server's ($(sounds_heard))"
+stop_all
+echo "ok: where the server plays sounds, only the hint"
+
+# The desktop's event sounds off.
+/usr/bin/python3 "$HERE/xsettings_owner.py" Net/EnableEventSounds=0 Net/SoundThemeName=freedesktop \
+    >"$WORK/xsettings.log" 2>&1 &
+XSETTINGS_PID=$!
+settings_up() { grep -q ready "$WORK/xsettings.log"; }
+eventually settings_up || fail "no XSETTINGS manager: $(cat "$WORK/xsettings.log")"
+moment_with_server "body actions" Quiet
+sleep 4
+[ "$(sounds_heard)" = 0 ] || fail "heard with event sounds off ($(sounds_heard))"
+stop_all
+kill "$XSETTINGS_PID"; wait "$XSETTINGS_PID" 2>/dev/null || true; XSETTINGS_PID=
+echo "ok: event sounds off: silence"
+
+# Do not disturb on the notification server.
+start_notification_server "body actions"
+/usr/bin/python3 - <<'PY' || fail "the server took no Inhibited property"
+import dbus
+mock = dbus.SessionBus().get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')
+mock.AddProperty('org.freedesktop.Notifications', 'Inhibited', dbus.Boolean(True),
+                 dbus_interface='org.freedesktop.DBus.Mock')
+PY
+start_recording
+start_minimised 2 Inhibited
+eventually_within 10 notified 1 || fail "Inhibited: no notification: $(cat "$NOTIFY_LOG")"
+sleep 4
+[ "$(sounds_heard)" = 0 ] || fail "heard while the server says do not disturb ($(sounds_heard))"
+stop_all
+echo "ok: do not disturb: silence"
+
+# No sound server at all: the notice as ever, and the end within a second.
+PULSE_SERVER=unix:$SOUND_DIR/nothing-here moment_with_server "body actions" Nowhere unrecorded
+sleep 1
+close_within_a_second "no sound server"
+stop_all
+echo "ok: no sound server: the notice, and the end in $ENDED_IN ms"
+
+# A hung sound server: the notice, and the end within a second all the same.
+kill -STOP "$SOUND_PID"
+kill "$RECORD_PID" 2>/dev/null; RECORD_PID=
+moment_with_server "body actions" Hung unrecorded
+sleep 1
+close_within_a_second "a hung sound server"
+kill -CONT "$SOUND_PID"
+stop_all
+echo "PASS: the alarm once where the server plays none; silence with the hint, with event sounds off and with do not disturb; no or a hung sound server: the notice and the end within a second ($ENDED_IN ms)"
