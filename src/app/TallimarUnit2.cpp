@@ -125,5 +125,8 @@ void TForm2::btnCloseCFGClick()
         Form1->TargetDate = target;
         Form1->WatchTarget();
         Form1->SetCaption(Edit1->text());
+        // The new count at once, before the dialog hides: the window, and a screen reader reading
+        // it as the main window comes back, never show the old target's count.
+        Form1->Timer1Timer();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/DateEdit.h"
+#include "platform/Edit.h"
 #include "platform/Locale.h"
 #include "platform/SpinEdit.h"
 #include "store/RegIniFile.h"
@@ -269,10 +270,11 @@ private Q_SLOTS:
         QCOMPARE(Form1->Caption(), QStringLiteral("New year"));
         QCOMPARE(Stored("date"), QStringLiteral("47848.9618055556")); // 31 December 2030, 23:05
         QCOMPARE(Stored("title"), QStringLiteral("New year"));
-        // The countdown shows it at the next tick, which is armed less than a second away.
-        QVERIFY(Form1->Timer1->ArmedDelay() > 0 && Form1->Timer1->ArmedDelay() <= 1000);
-        Form1->Timer1Timer();
+        // The countdown shows it at once (it showed the old count until the next tick), and the
+        // next tick is armed less than a second away.
         QCOMPARE(Form1->windowTitle(), QStringLiteral("1477 Days 11:5:0 \u2014 New year"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1477"));
+        QVERIFY(Form1->Timer1->ArmedDelay() > 0 && Form1->Timer1->ArmedDelay() <= 1000);
     }
 
     void closeBoxAppliesNothingAndEditsShowAgainWithoutATarget()
