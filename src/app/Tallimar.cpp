@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
     // Beyond those two, the command line is not read: files dropped on the launcher and stray
     // options (Qt's own
     // "-platform" included) are ignored.
+    // Before Qt's first look at the session bus, which it would wait for without a limit.
+    SkipASilentSessionBus();
     int programOnly = 1;
     std::optional<TDisplayGuard> displayGuard(
         std::in_place,
@@ -56,9 +58,9 @@ int main(int argc, char *argv[])
         return 0;
     StartProgram();
     const int status = Application->Run();
-    // A notifier still waiting for a hung bus would hold the process at its end, and nothing is
-    // left to do or to write: the program ends now.
-    if (EndNotifier()) {
+    // A notifier, or Qt's connection, still waiting for a hung bus would hold the process at its
+    // end, and nothing is left to do or to write: the program ends now.
+    if (EndNotifier() || SessionBusStuck()) {
         std::fflush(nullptr);
         _exit(status);
     }

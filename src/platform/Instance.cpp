@@ -1,36 +1,178 @@
 #include "platform/Instance.h"
 
+#include "core/BusAddress.h"
+#include "store/StorePath.h"
+
 #include <QCryptographicHash>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 const QString ObjectPath = QStringLiteral("/org/example/tallimar");
 const QString Interface = QStringLiteral("org.example.tallimar.Instance");
 const QString Bus = QStringLiteral("org.freedesktop.DBus");
-// A bus that takes longer than this to answer is taken for none: the start goes on alone.
-constexpr int AnswerTimeoutMs = 2000;
+// Connecting, asking for the name and handing over take this long at most together; past it the
+// bus is taken for none and the start goes on alone.
+constexpr int ClaimLimitMs = 2000;
+constexpr int GreetingLimitMs = 1500;
 
 constexpr uint DoNotQueue = 4;
 constexpr uint PrimaryOwner = 1, AlreadyOwner = 4;
+
+bool StuckOnConnect = false;
+bool Unanswered = false; // the bus took no word at the start: the program runs without it
+
+enum class Probe { Answered, Absent, Silent };
+
+// Opens the socket and starts the bus's greeting (SASL EXTERNAL, as every client does): a bus
+// that is there answers at once; a frozen one takes the connection and says nothing.
+Probe Greet(const BusSocket &socket, const QDeadlineTimer &deadline)
+{
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    const std::size_t offset = socket.abstract ? 1 : 0;
+    if (socket.name.size() + offset >= sizeof where.sun_path)
+        return Probe::Absent;
+    std::memcpy(where.sun_path + offset, socket.name.data(), socket.name.size());
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + socket.name.size() +
+                                  (socket.abstract ? 0 : 1));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Probe::Absent;
+    const auto wait = [&](short events) {
+        pollfd p{fd, events, 0};
+        int ready;
+        do
+            ready = ::poll(&p, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        while (ready < 0 && errno == EINTR);
+        return ready > 0;
+    };
+    Probe outcome = Probe::Absent;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&where), length) == 0 ||
+        ((errno == EINPROGRESS || errno == EAGAIN) && wait(POLLOUT))) {
+        QByteArray greeting("\0AUTH EXTERNAL ", 15);
+        greeting += QByteArray::number(::geteuid()).toHex() + "\r\n";
+        if (::send(fd, greeting.constData(), std::size_t(greeting.size()), MSG_NOSIGNAL) ==
+            greeting.size()) {
+            outcome = Probe::Silent;
+            char answer[64];
+            if (wait(POLLIN) && ::recv(fd, answer, sizeof answer, 0) > 0)
+                outcome = Probe::Answered;
+        }
+    }
+    ::close(fd);
+    return outcome;
+}
+
+// Whether Qt's connection to the session bus comes up before the deadline. Qt connects on a
+// thread of its own and waits for it without a limit (a frozen bus held the start for minutes):
+// the wait is made on a helper thread, which is left behind where the bus never answers.
+bool ConnectedWithin(const QDeadlineTimer &deadline)
+{
+    struct Outcome
+    {
+        std::mutex lock;
+        std::condition_variable done;
+        bool finished = false, connected = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    std::thread([outcome] {
+        const bool connected = QDBusConnection::sessionBus().isConnected();
+        const std::lock_guard<std::mutex> held(outcome->lock);
+        outcome->finished = true;
+        outcome->connected = connected;
+        outcome->done.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> held(outcome->lock);
+    outcome->done.wait_for(held, std::chrono::milliseconds(deadline.remainingTime()),
+                           [&] { return outcome->finished; });
+    if (!outcome->finished)
+        StuckOnConnect = true;
+    return outcome->finished && outcome->connected;
+}
+
+int Remaining(const QDeadlineTimer &deadline)
+{
+    return int(std::max<qint64>(1, deadline.remainingTime()));
+}
+
+void SayOnce(const char *why)
+{
+    std::fprintf(stderr, "tallimar: %s; this start runs a window of its own.\n", why);
+}
 
 } // namespace
 
 bool HasSessionBus()
 {
+    if (Unanswered)
+        return false;
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
 }
 
+bool SessionBusStuck()
+{
+    return StuckOnConnect;
+}
+
+void SkipASilentSessionBus()
+{
+    if (!HasSessionBus())
+        return;
+    // A bus that is there answers the greeting in a few milliseconds, even on a busy machine.
+    const QDeadlineTimer deadline(GreetingLimitMs);
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    std::vector<BusSocket> sockets =
+        UnixSockets(std::string_view(address.constData(), address.size()));
+    if (address.isEmpty())
+        sockets.push_back(
+            {QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")).toStdString() + "/bus",
+             false});
+    bool silent = !sockets.empty();
+    for (const BusSocket &socket : sockets) {
+        const Probe probe = Greet(socket, deadline);
+        if (probe == Probe::Answered)
+            return;
+        silent = silent && probe == Probe::Silent;
+        if (probe == Probe::Silent)
+            break;
+    }
+    if (!silent)
+        return; // no bus there: Qt finds none as quickly, and the start runs alone
+    // Qt, and the accessibility bridge in it, would wait for this bus without a limit on the
+    // window's thread: the program is pointed at no bus at all.
+    Unanswered = true;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tallimar/no-bus");
+    SayOnce("the session bus did not answer within 1.5 s");
+}
+
 QString InstanceBusName(const QString &storeFile)
 {
-    // The folder's links resolved where it is there, so that every way to the file is one name.
-    const QFileInfo file(storeFile);
+    // The file the store reaches, its links followed (where the store follows them) and its
+    // folder's resolved, so that every way to one file is one name.
+    const QByteArray encoded = QFile::encodeName(storeFile);
+    const std::optional<std::string> target = StoreTarget(encoded.toStdString(), StoreCalls());
+    const QFileInfo file(target ? QFile::decodeName(target->c_str()) : storeFile);
     const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
     const QString path = (folder.isEmpty() ? file.absolutePath() : folder) + u'/' + file.fileName();
     const QByteArray hash =
@@ -43,35 +185,65 @@ TInstance::Claim TInstance::ClaimFor(const QString &storeFile,
 {
     if (!HasSessionBus())
         return Alone;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    const QDeadlineTimer deadline(ClaimLimitMs);
+    if (!ConnectedWithin(deadline)) {
+        if (StuckOnConnect)
+            SayOnce("the session bus did not answer within 2 s");
         return Alone;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
     activate_ = std::move(activate);
-    const QString name = InstanceBusName(storeFile);
+    storeName_ = InstanceBusName(storeFile);
     if (!bus.registerObject(ObjectPath, this, QDBusConnection::ExportScriptableSlots))
         return Alone;
     QDBusMessage request = QDBusMessage::createMethodCall(
         Bus, QStringLiteral("/org/freedesktop/DBus"), Bus, QStringLiteral("RequestName"));
-    request << name << DoNotQueue;
-    const QDBusMessage granted = bus.call(request, QDBus::Block, AnswerTimeoutMs);
+    request << storeName_ << DoNotQueue;
+    const QDBusMessage granted = bus.call(request, QDBus::Block, Remaining(deadline));
     if (granted.type() != QDBusMessage::ReplyMessage)
         return Alone;
     const uint answer = granted.arguments().value(0).toUInt();
     if (answer == PrimaryOwner || answer == AlreadyOwner)
         return First;
-
-    // Another start owns it: that one comes to the front, with what the desktop gave this start.
     bus.unregisterObject(ObjectPath);
+
+    // Another start owns it: handed over only to this user's own program for this file, which
+    // says which file it keeps. Another user's, or anything else that took the name, is not
+    // asked to do anything: this start runs its own window.
+    QDBusMessage user = QDBusMessage::createMethodCall(
+        Bus, QStringLiteral("/org/freedesktop/DBus"), Bus, QStringLiteral("GetConnectionUnixUser"));
+    user << storeName_;
+    const QDBusMessage owner = bus.call(user, QDBus::Block, Remaining(deadline));
+    if (owner.type() != QDBusMessage::ReplyMessage ||
+        owner.arguments().value(0).toUInt() != ::getuid()) {
+        SayOnce("the name for this settings file is held by another user");
+        return Alone;
+    }
+    const QDBusMessage identity = bus.call(
+        QDBusMessage::createMethodCall(storeName_, ObjectPath, Interface, QStringLiteral("Store")),
+        QDBus::Block, Remaining(deadline));
+    if (identity.type() != QDBusMessage::ReplyMessage ||
+        identity.arguments().value(0).toString() != storeName_) {
+        SayOnce("the name for this settings file is held by another program");
+        return Alone;
+    }
+
+    // That one comes to the front, with what the desktop gave this start.
     QVariantMap platformData;
     for (const auto &[key, variable] : {std::pair{"activation-token", "XDG_ACTIVATION_TOKEN"},
                                         std::pair{"desktop-startup-id", "DESKTOP_STARTUP_ID"}})
         if (!qEnvironmentVariableIsEmpty(variable))
             platformData.insert(QLatin1String(key), qEnvironmentVariable(variable));
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(name, ObjectPath, Interface, QStringLiteral("Activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(storeName_, ObjectPath, Interface,
+                                                       QStringLiteral("Activate"));
     call << platformData;
-    const QDBusMessage answered = bus.call(call, QDBus::Block, AnswerTimeoutMs);
+    const QDBusMessage answered = bus.call(call, QDBus::Block, Remaining(deadline));
     return answered.type() == QDBusMessage::ReplyMessage ? Handed : Alone;
+}
+
+QString TInstance::Store() const
+{
+    return storeName_;
 }
 
 void TInstance::Activate(const QVariantMap &platformData)

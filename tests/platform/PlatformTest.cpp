@@ -91,6 +91,13 @@ private Q_SLOTS:
               QStringLiteral("/other/../link/Tallimar.conf")})
             QVERIFY2(InstanceBusName(top.path() + spelling) == name, qPrintable(spelling));
         QVERIFY(InstanceBusName(top.path() + QStringLiteral("/other/Tallimar.conf")) != name);
+        // Another folder whose settings file is a link to this one's: the same file, one name.
+        QFile made(config + QStringLiteral("/Tallimar.conf"));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.close();
+        QVERIFY(QFile::link(config + QStringLiteral("/Tallimar.conf"),
+                            top.path() + QStringLiteral("/other/Tallimar.conf")));
+        QCOMPARE(InstanceBusName(top.path() + QStringLiteral("/other/Tallimar.conf")), name);
         QVERIFY(InstanceBusName(config + QStringLiteral("/Other.conf")) != name);
     }
 
