@@ -112,7 +112,8 @@ private:
         if (server_.isEmpty())
             return false;
         QDBusMessage get = QDBusMessage::createMethodCall(
-            Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
         get << Interface << QStringLiteral("Inhibited");
         const QDBusMessage reply =
             QDBusConnection::sessionBus().call(get, QDBus::Block, AnswerTimeoutMs);

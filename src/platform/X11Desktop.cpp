@@ -72,9 +72,9 @@ DesktopSound DesktopSoundSettings()
     xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
     if (!reply)
         return sound;
-    const XSettings published = ParseXSettings(
-        std::string_view(static_cast<const char *>(xcb_get_property_value(reply)),
-                         std::size_t(xcb_get_property_value_length(reply))));
+    const XSettings published =
+        ParseXSettings(std::string_view(static_cast<const char *>(xcb_get_property_value(reply)),
+                                        std::size_t(xcb_get_property_value_length(reply))));
     std::free(reply);
     if (const auto on = published.integers.find("Net/EnableEventSounds");
         on != published.integers.end())

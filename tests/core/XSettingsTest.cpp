@@ -88,8 +88,8 @@ TEST(XSettings, ReadsIntegersAndStringsInEitherByteOrder)
 TEST(XSettings, ABrokenPropertyKeepsWhatCameBefore)
 {
     const Property whole = std::move(Property(false, 2)
-                                          .Integer("Net/EnableEventSounds", 1)
-                                          .String("Net/SoundThemeName", "Yaru"));
+                                         .Integer("Net/EnableEventSounds", 1)
+                                         .String("Net/SoundThemeName", "Yaru"));
     struct Case
     {
         const char *name;
