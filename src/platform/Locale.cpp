@@ -46,6 +46,13 @@ QString MomentText(TDateTime moment)
         if (quoted || c != QLatin1Char('t'))
             timeFormat += c;
     }
+    // What stood around the zone goes with it: "H:mm:ss (t)" left "()", "h:mm:ss AP, t" a comma.
+    static const QRegularExpression emptyBrackets(
+        QStringLiteral("[(\\[\uff08\u3010]\\s*[)\\]\uff09\u3011]"));
+    static const QRegularExpression danglingCommas(
+        QStringLiteral("^[\\s,\u060c\uff0c]+|[\\s,\u060c\uff0c]+$"));
+    timeFormat.remove(emptyBrackets);
+    timeFormat.remove(danglingCommas);
     const TimeOfDay time = DecodeTime(moment);
     const QString timeText =
         locale.toString(QTime(time.hour, time.minute, time.second), timeFormat.simplified());

@@ -144,6 +144,10 @@ private Q_SLOTS:
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
         const QString moment = MomentText(DateToSerial({2030, 12, 24}) + 0.5);
         QVERIFY2(moment.contains(plain.toString(year2030)), qPrintable(moment));
+        // The time zone is left out with what stood around it (es_ES showed "12:00:00 ()").
+        static const QRegularExpression leftOver(
+            QString::fromUtf8("[(\\[（【]\\s*[)\\]）】]|[,،，]\\s*$|^\\s*[,،，]"));
+        QVERIFY2(!leftOver.match(moment).hasMatch(), qPrintable(moment));
 
         // A date typed with 0 to 9 is the date typed.
         const DateBoxFormat &format = dialog.DateEdit1->Format();

@@ -111,6 +111,29 @@ private Q_SLOTS:
         QVERIFY2(text.startsWith(date), qPrintable(text));
     }
 
+    // The time zone of the long time format is left out, and what stood around it with it.
+    void theMomentsTimeHasNoZoneLeftOver_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("es_ES (was 10:00:00 ())") << "es_ES"
+                                                 << "15/12/2026 10:00:00";
+        QTest::newRow("ca_ES (was 10:00:00 ())") << "ca_ES"
+                                                 << "15/12/2026 10:00:00";
+        QTest::newRow("be_BY (was 10:00:00,)") << "be_BY"
+                                               << "15.12.2026 10:00:00";
+        QTest::newRow("en_US") << "en_US"
+                               << "12/15/2026 10:00:00 AM";
+    }
+
+    void theMomentsTimeHasNoZoneLeftOver()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(MomentText(Present), text);
+    }
+
     void theMomentIsAnnouncedOnceWithTheTitleAndTheMoment_data()
     {
         QTest::addColumn<QString>("caption");
