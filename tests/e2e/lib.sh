@@ -53,7 +53,7 @@ window_matching() {
             # Now and then openbox leaves a window unframed, seen with the error box that is
             # modal and transient for the program's group leader: a window it does not frame it
             # does not move either, so it is used as it is after a while.
-            if [ -n "${TALLIMAR_WM:-}" ] && ! eventually_within 10 framed "$id"; then
+            if [ -n "${TALLIMAR_WM:-}" ] && ! eventually_within 20 framed "$id"; then
                 echo "note: the window manager did not frame window $id; using it unframed" >&2
             fi
             echo "$id"
@@ -194,9 +194,10 @@ type_into() {
     sleep 0.1
 }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to ten seconds for a command to succeed: on a machine loaded past its cores, the
+# window manager took more than five to frame or minimise a window.
 eventually() {
-    eventually_within 5 "$@"
+    eventually_within 10 "$@"
 }
 
 # Waits up to the given seconds for a command to succeed.
