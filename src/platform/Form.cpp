@@ -15,7 +15,26 @@
 #include <climits>
 #include <utility>
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    // A screen made smaller (a resolution change, a display unplugged) can leave a shown window
+    // partly off the desktop: it is moved in just enough, as at its showing.
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &TForm::ScreensChanged,
+                Qt::QueuedConnection);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, watch);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm::ScreensChanged,
+            Qt::QueuedConnection);
+}
+
+void TForm::ScreensChanged()
+{
+    if (isVisible() && !isMinimized())
+        KeepOnScreen();
+}
 
 void TForm::SetCaption(const QString &caption)
 {

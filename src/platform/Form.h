@@ -73,6 +73,7 @@ protected:
 
 private:
     static void SizeToText(class QLabel *label);
+    void ScreensChanged();
     // Moves the window, frame and all, into the available area of its screen where any of it lies
     // outside, just enough; a window that fits stays where it is. Each time it is shown.
     void KeepOnScreen();
