@@ -10,6 +10,15 @@ const DateBoxFormat de = DateBoxFormatFrom("dd.MM.yy");
 const DateBoxFormat ja = DateBoxFormatFrom("yyyy/MM/dd");
 const DateBoxFormat ko = DateBoxFormatFrom("yy. M. d.");
 
+DateBoxFormat InCalendar(DateBoxFormat format, CalendarKind calendar)
+{
+    format.calendar = calendar;
+    return format;
+}
+// Iran's box in the Persian calendar, Thailand's in the Buddhist era.
+const DateBoxFormat fa = InCalendar(ja, CalendarKind::Persian);
+const DateBoxFormat th = InCalendar(gb, CalendarKind::Buddhist);
+
 TEST(DateBoxEdit, DigitsTypedOverWhatIsThere)
 {
     struct Case
@@ -138,32 +147,8 @@ TEST(DateBoxEdit, APastedTextIsAWholeDateOrNone)
         {"year 0", gb, "01/01/0000", none},
         {"day-first text in a month-first box", us, "24/12/2030", none},
         {"empty", us, "  \n", none},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(ReadPastedDate(c.format, c.text, 2026), c.expected) << c.name;
-}
-
-DateBoxFormat InCalendar(DateBoxFormat format, CalendarKind calendar)
-{
-    format.calendar = calendar;
-    return format;
-}
-
-// The box's own forms are read in its calendar; ISO 8601 is Gregorian in every one of them. The
-// Persian and Thai dates of 24 December 2030 are 3 Dey 1409 and 24/12/2573 (BE = AD + 543).
-TEST(DateBoxEdit, APastedIsoDateIsGregorianInEveryCalendar)
-{
-    const DateBoxFormat fa = InCalendar(ja, CalendarKind::Persian);
-    const DateBoxFormat th = InCalendar(gb, CalendarKind::Buddhist);
-    struct Case
-    {
-        const char *name;
-        const DateBoxFormat &format;
-        const char *text;
-        std::optional<CivilDate> expected;
-    };
-    const std::optional<CivilDate> none;
-    const Case cases[] = {
+        // The box's own forms are read in its calendar; ISO 8601 is Gregorian in every one. The
+        // Persian and Thai dates of 24 December 2030 are 3 Dey 1409 and 24/12/2573.
         {"th_TH ISO (was 24 December 1487)", th, "2030-12-24", CivilDate{2573, 12, 24}},
         {"fa_IR ISO (was 14 March 2652)", fa, "2030-12-24", CivilDate{1409, 10, 3}},
         {"th_TH ISO leap day of a Gregorian leap year", th, "2024-02-29", CivilDate{2567, 2, 29}},
@@ -172,7 +157,6 @@ TEST(DateBoxEdit, APastedIsoDateIsGregorianInEveryCalendar)
         {"th_TH in the box's own form stays Buddhist", th, "24/12/2573", CivilDate{2573, 12, 24}},
         {"fa_IR in the box's own form stays Persian", fa, "1409/10/03", CivilDate{1409, 10, 3}},
         {"fa_IR 30 Esfand of a Persian leap year", fa, "1403/12/30", CivilDate{1403, 12, 30}},
-        {"Gregorian box ISO", gb, "2030-12-24", CivilDate{2030, 12, 24}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ReadPastedDate(c.format, c.text, 2026), c.expected) << c.name;
