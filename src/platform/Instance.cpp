@@ -5,13 +5,13 @@
 
 #include <QCryptographicHash>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -113,7 +113,7 @@ int Remaining(const QDeadlineTimer &deadline)
     return int(std::max<qint64>(1, deadline.remainingTime()));
 }
 
-void SayOnce(const char *why)
+void SayWhy(const char *why)
 {
     std::fprintf(stderr, "tallimar: %s; this start runs a window of its own.\n", why);
 }
@@ -163,7 +163,7 @@ void SkipASilentSessionBus()
     // window's thread: the program is pointed at no bus at all.
     Unanswered = true;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tallimar/no-bus");
-    SayOnce("the session bus did not answer within 1.5 s");
+    SayWhy("the session bus did not answer within 1.5 s");
 }
 
 QString InstanceBusName(const QString &storeFile)
@@ -188,7 +188,7 @@ TInstance::Claim TInstance::ClaimFor(const QString &storeFile,
     const QDeadlineTimer deadline(ClaimLimitMs);
     if (!ConnectedWithin(deadline)) {
         if (StuckOnConnect)
-            SayOnce("the session bus did not answer within 2 s");
+            SayWhy("the session bus did not answer within 2 s");
         return Alone;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -216,7 +216,7 @@ TInstance::Claim TInstance::ClaimFor(const QString &storeFile,
     const QDBusMessage owner = bus.call(user, QDBus::Block, Remaining(deadline));
     if (owner.type() != QDBusMessage::ReplyMessage ||
         owner.arguments().value(0).toUInt() != ::getuid()) {
-        SayOnce("the name for this settings file is held by another user");
+        SayWhy("the name for this settings file is held by another user");
         return Alone;
     }
     const QDBusMessage identity = bus.call(
@@ -224,7 +224,7 @@ TInstance::Claim TInstance::ClaimFor(const QString &storeFile,
         QDBus::Block, Remaining(deadline));
     if (identity.type() != QDBusMessage::ReplyMessage ||
         identity.arguments().value(0).toString() != storeName_) {
-        SayOnce("the name for this settings file is held by another program");
+        SayWhy("the name for this settings file is held by another program");
         return Alone;
     }
 

@@ -135,11 +135,18 @@ store() {
     printf '%s' "$1" > "$XDG_CONFIG_HOME/Tallimar.conf"
 }
 
-# Clicks the main window's "?" and waits for the Configure dialog; prints its window id.
+# Clicks the main window's "?" and waits for the Configure dialog; prints its window id. A click on
+# a window that the window manager is still restoring (openbox animates it) is lost: as a person
+# would, it clicks again when no dialog came.
 open_configure() {
-    local main=$1
-    click_at "$main" $HELP_BUTTON
-    local dlg
+    local main=$1 dlg
+    configure_shown() {
+        xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Configure$' >/dev/null 2>&1
+    }
+    for _ in 1 2 3; do
+        click_at "$main" $HELP_BUTTON
+        eventually_within 5 configure_shown && break
+    done
     dlg=$(window_matching '^Configure$')
     eventually focused "$dlg" || fail "the dialog did not take the focus"
     echo "$dlg"
