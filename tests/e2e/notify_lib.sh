@@ -78,6 +78,9 @@ title=$2
 "
     start_app
     win=$(window_matching ' Days ')
-    xdotool windowminimize "$win"
-    eventually has_state "$win" _NET_WM_STATE_HIDDEN || fail "the window did not minimise"
+    # Asked again while it is not minimised: once in a CI run openbox took the window late, and
+    # a request sent before that was never carried out.
+    minimised() { has_state "$win" _NET_WM_STATE_HIDDEN || { xdotool windowminimize "$win"; false; }; }
+    eventually_within 20 minimised ||
+        fail "the window did not minimise (window manager running: $(pgrep -c openbox || true))"
 }
