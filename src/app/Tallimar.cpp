@@ -32,11 +32,11 @@ int main(int argc, char *argv[])
     if (const char *platform = PreferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
                                                  qgetenv("WAYLAND_DISPLAY")))
         qputenv("QT_QPA_PLATFORM", platform);
+    // Before Qt's first look at the session bus, which it would wait for without a limit.
+    SkipASilentSessionBus();
     // Beyond those two, the command line is not read: files dropped on the launcher and stray
     // options (Qt's own
     // "-platform" included) are ignored.
-    // Before Qt's first look at the session bus, which it would wait for without a limit.
-    SkipASilentSessionBus();
     int programOnly = 1;
     std::optional<TDisplayGuard> displayGuard(
         std::in_place,
@@ -58,9 +58,9 @@ int main(int argc, char *argv[])
         return 0;
     StartProgram();
     const int status = Application->Run();
-    // A notifier, or Qt's connection, still waiting for a hung bus would hold the process at its
-    // end, and nothing is left to do or to write: the program ends now.
-    if (EndNotifier() || SessionBusStuck()) {
+    // A notifier still waiting for a hung bus would hold the process at its end, and nothing is
+    // left to do or to write: the program ends now.
+    if (EndNotifier()) {
         std::fflush(nullptr);
         _exit(status);
     }

@@ -11,16 +11,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <mutex>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -36,7 +31,6 @@ constexpr int GreetingLimitMs = 1500;
 constexpr uint DoNotQueue = 4;
 constexpr uint PrimaryOwner = 1, AlreadyOwner = 4;
 
-bool StuckOnConnect = false;
 bool Unanswered = false; // the bus took no word at the start: the program runs without it
 
 enum class Probe { Answered, Absent, Silent };
@@ -81,33 +75,6 @@ Probe Greet(const BusSocket &socket, const QDeadlineTimer &deadline)
     return outcome;
 }
 
-// Whether Qt's connection to the session bus comes up before the deadline. Qt connects on a
-// thread of its own and waits for it without a limit (a frozen bus held the start for minutes):
-// the wait is made on a helper thread, which is left behind where the bus never answers.
-bool ConnectedWithin(const QDeadlineTimer &deadline)
-{
-    struct Outcome
-    {
-        std::mutex lock;
-        std::condition_variable done;
-        bool finished = false, connected = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    std::thread([outcome] {
-        const bool connected = QDBusConnection::sessionBus().isConnected();
-        const std::lock_guard<std::mutex> held(outcome->lock);
-        outcome->finished = true;
-        outcome->connected = connected;
-        outcome->done.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> held(outcome->lock);
-    outcome->done.wait_for(held, std::chrono::milliseconds(deadline.remainingTime()),
-                           [&] { return outcome->finished; });
-    if (!outcome->finished)
-        StuckOnConnect = true;
-    return outcome->finished && outcome->connected;
-}
-
 int Remaining(const QDeadlineTimer &deadline)
 {
     return int(std::max<qint64>(1, deadline.remainingTime()));
@@ -128,11 +95,6 @@ bool HasSessionBus()
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
-}
-
-bool SessionBusStuck()
-{
-    return StuckOnConnect;
 }
 
 void SkipASilentSessionBus()
@@ -185,13 +147,12 @@ TInstance::Claim TInstance::ClaimFor(const QString &storeFile,
 {
     if (!HasSessionBus())
         return Alone;
+    // A bus that takes the connection and stays silent was left out at the start
+    // (SkipASilentSessionBus): the connection comes up or fails at once.
     const QDeadlineTimer deadline(ClaimLimitMs);
-    if (!ConnectedWithin(deadline)) {
-        if (StuckOnConnect)
-            SayWhy("the session bus did not answer within 2 s");
-        return Alone;
-    }
     QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return Alone;
     activate_ = std::move(activate);
     storeName_ = InstanceBusName(storeFile);
     if (!bus.registerObject(ObjectPath, this, QDBusConnection::ExportScriptableSlots))

@@ -48,7 +48,3 @@ bool HasSessionBus();
 // bus that takes the connection and stays silent (a frozen daemon) is then not used at all by this
 // run, which goes on alone, as without a bus.
 void SkipASilentSessionBus();
-
-// Whether a start gave up waiting for the session bus: Qt's connection thread then never ends,
-// and the program ends without waiting for it.
-bool SessionBusStuck();
