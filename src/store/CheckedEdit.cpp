@@ -30,38 +30,39 @@ std::optional<IniReading> ReadingOf(const QString &path)
 
 namespace {
 
-// What QSettings reads from a temporary, which is then removed.
-std::optional<IniReading> ReadAndRemove(const std::string &name, const SystemCalls &calls)
+// What QSettings reads from a temporary (through the folder's descriptor), which is then removed.
+std::optional<IniReading> ReadAndRemove(const StorePlace &store, const Temporary &temporary,
+                                        const SystemCalls &calls)
 {
     std::optional<IniReading> reading =
-        ReadingOf(QFile::decodeName(QByteArray::fromStdString(name)));
-    RemoveFile(name, calls);
+        ReadingOf(QFile::decodeName(QByteArray::fromStdString(store.PathThrough(temporary.name))));
+    RemoveTemporary(calls, store, temporary);
     return reading;
 }
 
 } // namespace
 
-std::optional<IniReading> ReadLinked(const std::string &store, int fd, const SystemCalls &calls)
+std::optional<IniReading> ReadLinked(const StorePlace &store, int fd, const SystemCalls &calls)
 {
-    std::string name;
-    if (!LinkTemporary(calls, fd, store, name))
+    Temporary linked;
+    if (!LinkTemporary(calls, fd, store, linked.name))
         return std::nullopt;
-    return ReadAndRemove(name, calls);
+    return ReadAndRemove(store, linked, calls); // the store's own descriptor stays open
 }
 
-std::optional<IniReading> ReadBeside(const std::string &store, const QByteArray &text,
+std::optional<IniReading> ReadBeside(const StorePlace &store, const QByteArray &text,
                                      const SystemCalls &calls)
 {
     // A new name each time: QSettings takes a file of a name it read before, of the same size and
     // modification time, as unchanged.
-    const std::string name =
+    const Temporary written =
         WriteTemporary(calls, store, std::string_view(text.constData(), size_t(text.size())));
-    if (name.empty())
+    if (written.name.empty())
         return std::nullopt;
-    return ReadAndRemove(name, calls);
+    return ReadAndRemove(store, written, calls);
 }
 
-std::optional<QByteArray> EditChecked(const std::string &store, const QByteArray &bytes,
+std::optional<QByteArray> EditChecked(const StorePlace &store, const QByteArray &bytes,
                                       const IniReading &before, QList<IniValue> values,
                                       const SystemCalls &calls, qsizetype &failed)
 {

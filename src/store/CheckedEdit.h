@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/IniText.h"
+#include "store/StorePath.h"
 #include "store/SystemCalls.h"
 
 #include <QList>
@@ -23,16 +24,16 @@ std::optional<IniReading> ReadingOf(const QString &path);
 // (a hard link: no byte written; a name QSettings has never read, so nothing it remembers of
 // another file of that name answers for it). No value where the file system or the kernel gives no
 // link.
-std::optional<IniReading> ReadLinked(const std::string &store, int fd, const SystemCalls &calls);
+std::optional<IniReading> ReadLinked(const StorePlace &store, int fd, const SystemCalls &calls);
 
 // What QSettings reads from an INI text: the text goes into a scratch temporary beside the store,
 // only for its user, is read, and is removed. No value when that cannot be done.
-std::optional<IniReading> ReadBeside(const std::string &store, const QByteArray &text,
+std::optional<IniReading> ReadBeside(const StorePlace &store, const QByteArray &text,
                                      const SystemCalls &calls);
 
 // The store's bytes with each value set (on its line, or new in its section), every other byte
 // kept, and read once by QSettings, which must read the new values and every other key as before.
 // No value otherwise: `failed` is the value no edit could set, or -1 when the reading failed.
-std::optional<QByteArray> EditChecked(const std::string &store, const QByteArray &bytes,
+std::optional<QByteArray> EditChecked(const StorePlace &store, const QByteArray &bytes,
                                       const IniReading &before, QList<IniValue> values,
                                       const SystemCalls &calls, qsizetype &failed);

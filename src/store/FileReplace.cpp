@@ -72,7 +72,7 @@ bool NoMoreOpen(const SystemCalls &calls, int fd, const StoreFile &old)
 }
 
 // Gives the new file what the old one carries: owner and group, mode, ACL, attributes.
-bool CarryOver(const SystemCalls &calls, const std::string &path, const StoreFile &old, int fd)
+bool CarryOver(const SystemCalls &calls, const StorePlace &place, const StoreFile &old, int fd)
 {
     // The owner and group first: a change of owner clears set-user-ID bits. A user who may not
     // give the file the old owner keeps the group where it is one of the user's; where not even
@@ -89,7 +89,7 @@ bool CarryOver(const SystemCalls &calls, const std::string &path, const StoreFil
         !(NotKept(errno) && NoMoreOpen(calls, fd, old)))
         return false;
     if (old.fd >= 0 &&
-        Retrying([&] { return calls.copyAttributes(path.c_str(), old.fd, fd); }) != 0 &&
+        Retrying([&] { return calls.copyAttributes(place.Path().c_str(), old.fd, fd); }) != 0 &&
         !(NotKept(errno) && NoMoreOpen(calls, fd, old)))
         return false;
     return true;
@@ -115,45 +115,58 @@ mode_t Umask()
 
 // The rename is made to last; the new contents were synced before it, and the old file is gone
 // by now, so a failure here is no reason to report the save as failed.
-void SyncFolder(const SystemCalls &calls, const std::string &folder)
+void SyncFolder(const SystemCalls &calls, const StorePlace &place)
 {
-    const int dir =
-        Retrying([&] { return calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    const int dir = Retrying(
+        [&] { return calls.openat(place.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
     if (dir < 0)
         return;
     Retrying([&] { return calls.fsync(dir); });
     CloseFile(calls, dir);
 }
 
+// A new file in another user's folder is given to that user; where this process may not, it
+// stays the process's own.
+void OwnAsItsFolder(const SystemCalls &calls, const StorePlace &place, int fd)
+{
+    struct stat folder
+    {
+    };
+    if (Retrying([&] { return calls.fstat(place.folder, &folder); }) == 0 &&
+        folder.st_uid != ::geteuid())
+        Retrying([&] { return calls.fchown(fd, folder.st_uid, folder.st_gid); });
+}
+
 } // namespace
 
-bool ReplaceFile(const std::string &path, const StoreFile &old, std::string_view contents,
+bool ReplaceFile(const StorePlace &place, const StoreFile &old, std::string_view contents,
                  const SystemCalls &calls)
 {
     if (old.kind == StoreFile::Other)
         return false;
     const bool replacing = old.kind != StoreFile::Absent;
-    RemoveLeftovers(calls, path);
+    RemoveLeftovers(calls, place);
 
     // Nameless until it is whole; where the file system cannot, named from the start. Only for
     // its user until it is written.
     std::string temporary;
     bool named = false;
     int fd = Retrying(
-        [&] { return calls.open(Folder(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
+        [&] { return calls.openat(place.folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         named = true;
-        fd = CreateTemporary(calls, path, temporary);
+        fd = CreateTemporary(calls, place, temporary);
     }
     if (fd < 0)
         return false;
 
     bool ok = WriteAll(calls, fd, contents);
     if (ok && replacing) {
-        ok = CarryOver(calls, path, old, fd);
+        ok = CarryOver(calls, place, old, fd);
     } else if (ok) {
         const mode_t mode = 0666 & ~Umask();
         ok = Retrying([&] { return calls.fchmod(fd, mode); }) == 0 || NotKept(errno);
+        OwnAsItsFolder(calls, place, fd);
     }
     if (ok && replacing) {
         // QSettings takes a file whose size and modification time (to the millisecond) are those
@@ -174,20 +187,28 @@ bool ReplaceFile(const std::string &path, const StoreFile &old, std::string_view
     }
     ok = ok && Retrying([&] { return calls.fsync(fd); }) == 0;
     if (ok && !named)
-        ok = named = LinkTemporary(calls, fd, path, temporary);
+        ok = named = LinkTemporary(calls, fd, place, temporary);
     ok = CloseFile(calls, fd) && ok;
-    ok = ok && Retrying([&] { return calls.rename(temporary.c_str(), path.c_str()); }) == 0;
+    ok = ok && Retrying([&] {
+                   return calls.renameat(place.folder, temporary.c_str(), place.folder,
+                                         place.name.c_str());
+               }) == 0;
     if (!ok) {
+        const int error = errno;
         if (named)
-            RemoveFile(temporary, calls);
+            RemoveFile(calls, place, temporary);
+        errno = error;
         return false;
     }
-    SyncFolder(calls, Folder(path));
+    SyncFolder(calls, place);
     return true;
 }
 
 bool ReplaceFile(const std::string &path, std::string_view contents, const SystemCalls &calls)
 {
-    const std::optional<StoreFile> old = OpenStoreFile(path, calls);
-    return old && ReplaceFile(path, *old, contents, calls);
+    const std::optional<StorePlace> place = OpenStorePlace(path, calls, false);
+    if (!place)
+        return false;
+    const std::optional<StoreFile> old = OpenStoreFile(*place, calls);
+    return old && ReplaceFile(*place, *old, contents, calls);
 }

@@ -9,6 +9,7 @@
 #include "store/Text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -34,10 +35,14 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     Contents &c = contents_.emplace();
     // A link the store may not follow, or something that cannot be a settings file, is a store
     // we may not read: as good as none.
-    const std::optional<std::string> target =
-        StoreTarget(QFile::encodeName(fileName_).toStdString(), StoreCalls());
-    const std::optional<StoreFile> file =
-        target ? OpenStoreFile(*target, StoreCalls()) : std::nullopt;
+    const SystemCalls &calls = StoreCalls();
+    const std::optional<StorePlace> place =
+        OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false);
+    if (!place) {
+        c.state = errno == ENOENT ? Contents::Absent : Contents::Unreadable;
+        return c;
+    }
+    const std::optional<StoreFile> file = OpenStoreFile(*place, calls);
     if (!file) {
         c.state = Contents::Unreadable;
         return c;
@@ -55,9 +60,17 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     case StoreFile::Regular:
         break;
     }
-    const QSettings settings(QFile::decodeName(QByteArray::fromStdString(*target)),
+    // QSettings reads by path (the resolved one, whose name it remembers the file by): what it
+    // read counts only where that path still reaches the file opened above.
+    const std::string path = place->Path();
+    const QSettings settings(QFile::decodeName(QByteArray::fromStdString(path)),
                              QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError) {
+    struct stat after
+    {
+    };
+    if (settings.status() == QSettings::AccessError ||
+        Retrying([&] { return calls.fstatat(AT_FDCWD, path.c_str(), &after, 0); }) != 0 ||
+        after.st_dev != file->status.st_dev || after.st_ino != file->status.st_ino) {
         c.state = Contents::Unreadable;
         return c;
     }
@@ -99,7 +112,9 @@ void TRegIniFile::WriteString(const std::string &section, const std::string &ide
                               const std::string &value)
 {
     const QString sectionName = QString::fromStdString(section);
-    if (!MakeFolders(Folder(QFile::encodeName(fileName_).toStdString()), StoreCalls()))
+    // The folders are made now, each owned as the folder it is made in.
+    const QString folder = QFileInfo(fileName_).path();
+    if (!MakeFolders(QFile::encodeName(folder).toStdString(), StoreCalls()))
         Fail(FailedToCreateKey, sectionName);
     pending_.append({sectionName, QString::fromStdString(ident), ToQString(value)});
 }
@@ -111,14 +126,14 @@ void TRegIniFile::UpdateFile()
     const QString firstIdent = pending_.front().ident;
     const SystemCalls &calls = StoreCalls();
 
-    const std::optional<std::string> target =
-        StoreTarget(QFile::encodeName(fileName_).toStdString(), calls);
-    if (!target)
+    const std::optional<StorePlace> place =
+        OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false);
+    if (!place)
         Fail(FailedToSetData, firstIdent);
 
     // The file as it is now, whatever this object read before, opened once: its bytes, and what
     // QSettings reads from them.
-    std::optional<StoreFile> old = OpenStoreFile(*target, calls);
+    std::optional<StoreFile> old = OpenStoreFile(*place, calls);
     if (!old || old->kind == StoreFile::Other || old->kind == StoreFile::TooLarge)
         Fail(FailedToSetData, firstIdent); // writing now would drop what we cannot read
     QByteArray bytes;
@@ -126,15 +141,15 @@ void TRegIniFile::UpdateFile()
     if (old->kind == StoreFile::Regular) {
         // A file made read-only is left as it is, as a direct write would leave it.
         std::optional<QByteArray> read = ReadStoreFile(*old, calls);
-        if (!read || ::access(target->c_str(), W_OK) != 0)
+        if (!read || ::faccessat(place->folder, place->name.c_str(), W_OK, 0) != 0)
             Fail(FailedToSetData, firstIdent);
         bytes = std::move(*read);
         // QSettings reads the very file these bytes came from; where it cannot be given a second
         // name, the bytes are read from a scratch file.
         if (!bytes.isEmpty()) {
-            std::optional<IniReading> before = ReadLinked(*target, old->fd, calls);
+            std::optional<IniReading> before = ReadLinked(*place, old->fd, calls);
             if (!before)
-                before = ReadBeside(*target, bytes, calls);
+                before = ReadBeside(*place, bytes, calls);
             if (!before)
                 Fail(FailedToSetData, firstIdent);
             reading = std::move(*before);
@@ -145,7 +160,7 @@ void TRegIniFile::UpdateFile()
     for (const Pending &p : std::as_const(pending_))
         values.append({p.section, p.ident, p.value});
     qsizetype failed = -1;
-    std::optional<QByteArray> edited = EditChecked(*target, bytes, reading, values, calls, failed);
+    std::optional<QByteArray> edited = EditChecked(*place, bytes, reading, values, calls, failed);
     // A scratch file that could not be written is the save's failure, as a failed write of the
     // file would be; an edit no text can make is this value's.
     if (!edited)
@@ -159,7 +174,7 @@ void TRegIniFile::UpdateFile()
             [](const Pending &a, const Pending &b) { return a.value.size() < b.value.size(); });
         Fail(FailedToSetData, longest->ident);
     }
-    if (!ReplaceFile(*target, *old, std::string_view(edited->constData(), size_t(edited->size())),
+    if (!ReplaceFile(*place, *old, std::string_view(edited->constData(), size_t(edited->size())),
                      calls))
         Fail(FailedToSetData, firstIdent);
     pending_.clear();

@@ -14,7 +14,7 @@ StoreFile::~StoreFile()
         CloseFile(*calls_, fd);
 }
 
-std::optional<StoreFile> OpenStoreFile(const std::string &path, const SystemCalls &calls)
+std::optional<StoreFile> OpenStoreFile(const StorePlace &place, const SystemCalls &calls)
 {
     // Another program may replace the file between the look and the open (another copy saving):
     // then the new one is looked at again.
@@ -24,7 +24,10 @@ std::optional<StoreFile> OpenStoreFile(const std::string &path, const SystemCall
         struct stat looked
         {
         };
-        if (Retrying([&] { return calls.stat(path.c_str(), &looked); }) != 0) {
+        if (Retrying([&] {
+                return calls.fstatat(place.folder, place.name.c_str(), &looked,
+                                     AT_SYMLINK_NOFOLLOW);
+            }) != 0) {
             if (errno == ENOENT)
                 return file;
             return std::nullopt;
@@ -34,8 +37,8 @@ std::optional<StoreFile> OpenStoreFile(const std::string &path, const SystemCall
             return file;
         }
         const int fd = Retrying([&] {
-            return calls.open(path.c_str(),
-                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0);
+            return calls.openat(place.folder, place.name.c_str(),
+                                O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0);
         });
         if (fd < 0) {
             if (errno == ENOENT)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/StorePath.h"
 #include "store/SystemCalls.h"
 
 #include <QByteArray>
@@ -33,13 +34,14 @@ public:
 
 private:
     const SystemCalls *calls_ = nullptr;
-    friend std::optional<StoreFile> OpenStoreFile(const std::string &, const SystemCalls &);
+    friend std::optional<StoreFile> OpenStoreFile(const StorePlace &, const SystemCalls &);
 };
 
-// Opens what stands at path without following a last link: a named pipe or a device is never
-// opened (an open of a pipe waits for a writer), only told apart. No value when its kind or status
-// cannot be read, or it changed between the look and the open.
-std::optional<StoreFile> OpenStoreFile(const std::string &path, const SystemCalls &calls);
+// Opens what stands at the store's place without following a link (one put there after the walk is
+// something other than a file): a named pipe or a device is never opened (an open of a pipe waits
+// for a writer), only told apart. No value when its kind or status cannot be read, or it changed
+// between the look and the open.
+std::optional<StoreFile> OpenStoreFile(const StorePlace &place, const SystemCalls &calls);
 
 // The bytes of a regular store file, from its start; no value when it cannot be read or has grown
 // beyond LargestStoreFile.

@@ -1,17 +1,67 @@
 #include "store/StorePath.h"
 
-#include "store/Temporaries.h"
-
 #include <QDir>
 #include <QFile>
 
 #include <climits>
+#include <deque>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int LongestChain = 40; // as the kernel's
+
+// A step of the walk: a name to go to, or the check of a link met earlier, made once the walk
+// stands where that link leads.
+struct Step
+{
+    std::string name;
+    bool check = false;
+    uid_t linkOwner = 0;
+};
+
+std::deque<Step> StepsOf(const std::string &path)
+{
+    std::deque<Step> steps;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > start)
+            steps.push_back({path.substr(start, end - start)});
+        start = end + 1;
+    }
+    return steps;
+}
+
+std::string Joined(const std::vector<std::string> &parts)
+{
+    std::string path;
+    for (const std::string &part : parts)
+        path += '/' + part;
+    return path.empty() ? "/" : path;
+}
+
+// A folder made by root (or anyone able to) in another user's folder is that user's, as the rest
+// of their configuration: a later save of theirs must be able to make files in it.
+void OwnAsItsFolder(const SystemCalls &calls, int folder, const std::string &name)
+{
+    struct stat parent
+    {
+    };
+    if (Retrying([&] { return calls.fstat(folder, &parent); }) != 0 || parent.st_uid == ::geteuid())
+        return;
+    const int made = Retrying([&] {
+        return calls.openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC,
+                            0);
+    });
+    if (made < 0)
+        return;
+    Retrying([&] { return calls.fchown(made, parent.st_uid, parent.st_gid); });
+    CloseFile(calls, made);
+}
 
 } // namespace
 
@@ -23,81 +73,207 @@ QString StoreFileName(const QString &application)
     return QDir::cleanPath(folder) + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
-bool MakeFolders(const std::string &folder, const SystemCalls &calls)
+StorePlace::StorePlace(StorePlace &&other) noexcept
+    : folder(other.folder), name(std::move(other.name)), folderPath(std::move(other.folderPath)),
+      calls_(other.calls_)
 {
-    const std::string path =
-        QFile::encodeName(QDir::cleanPath(QFile::decodeName(folder.c_str()))).toStdString();
-    for (std::size_t end = 1; end <= path.size(); ++end) {
-        if (end < path.size() && path[end] != '/')
-            continue;
-        const std::string part = path.substr(0, end);
-        if (Retrying([&] { return calls.mkdir(part.c_str(), 0700); }) != 0 && errno != EEXIST)
-            return false;
+    other.folder = -1;
+}
+
+StorePlace::~StorePlace()
+{
+    if (folder >= 0)
+        CloseFile(*calls_, folder);
+}
+
+std::string StorePlace::Path() const
+{
+    return folderPath == "/" ? '/' + name : folderPath + '/' + name;
+}
+
+std::string StorePlace::PathThrough(const std::string &entry) const
+{
+    if (::access("/proc/self/fd", X_OK) == 0)
+        return "/proc/self/fd/" + std::to_string(folder) + '/' + entry;
+    return folderPath == "/" ? '/' + entry : folderPath + '/' + entry;
+}
+
+std::optional<StorePlace> Walk(const std::string &path, const SystemCalls &calls, bool makeFolders,
+                               bool *refusedLink, bool toFolder)
+{
+    if (refusedLink)
+        *refusedLink = false;
+    std::string absolute = path;
+    if (absolute.empty() || absolute.front() != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd))
+            return std::nullopt;
+        absolute = std::string(cwd) + '/' + absolute;
     }
-    struct stat st
-    {
+    const auto openRoot = [&] {
+        return Retrying(
+            [&] { return calls.openat(AT_FDCWD, "/", O_PATH | O_DIRECTORY | O_CLOEXEC, 0); });
     };
-    return Retrying([&] { return calls.stat(path.c_str(), &st); }) == 0 && S_ISDIR(st.st_mode);
+
+    StorePlace place;
+    place.calls_ = &calls;
+    place.folder = openRoot();
+    if (place.folder < 0)
+        return std::nullopt;
+    std::vector<std::string> resolved;
+    std::deque<Step> steps = StepsOf(absolute);
+    if (steps.empty() && !toFolder) {
+        errno = EISDIR;
+        return std::nullopt;
+    }
+    const uid_t self = ::geteuid();
+    int links = 0;
+    bool reached = false; // the file's name is found (the file may not be there)
+    uid_t fileOwner = 0;  // the file's owner or, with none yet, its folder's
+    const auto moveTo = [&](int next) {
+        CloseFile(calls, place.folder);
+        place.folder = next;
+    };
+
+    while (!steps.empty()) {
+        const Step step = steps.front();
+        steps.pop_front();
+        if (step.check) {
+            uid_t ledTo = fileOwner;
+            if (!reached) {
+                struct stat folder
+                {
+                };
+                if (Retrying([&] { return calls.fstat(place.folder, &folder); }) != 0)
+                    return std::nullopt;
+                ledTo = folder.st_uid;
+            }
+            if (step.linkOwner != ledTo) {
+                if (refusedLink)
+                    *refusedLink = true;
+                errno = EACCES;
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (step.name == ".")
+            continue;
+        bool last = !toFolder;
+        for (const Step &later : steps)
+            last = last && later.check;
+        if (step.name == "..") {
+            if (last) {
+                errno = EISDIR;
+                return std::nullopt;
+            }
+            const int up = Retrying([&] {
+                return calls.openat(place.folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+            });
+            if (up < 0)
+                return std::nullopt;
+            moveTo(up);
+            if (!resolved.empty())
+                resolved.pop_back();
+            continue;
+        }
+
+        struct stat st
+        {
+        };
+        if (Retrying([&] {
+                return calls.fstatat(place.folder, step.name.c_str(), &st, AT_SYMLINK_NOFOLLOW);
+            }) != 0) {
+            if (errno != ENOENT)
+                return std::nullopt;
+            if (last) {
+                struct stat folder
+                {
+                };
+                if (Retrying([&] { return calls.fstat(place.folder, &folder); }) != 0)
+                    return std::nullopt;
+                reached = true;
+                fileOwner = folder.st_uid;
+                place.name = step.name;
+                continue;
+            }
+            if (!makeFolders) {
+                errno = ENOENT;
+                return std::nullopt;
+            }
+            if (Retrying([&] { return calls.mkdirat(place.folder, step.name.c_str(), 0700); }) == 0)
+                OwnAsItsFolder(calls, place.folder, step.name);
+            else if (errno != EEXIST)
+                return std::nullopt;
+            steps.push_front(step); // looked at again, as made (or as another made it)
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (++links > LongestChain) {
+                errno = ELOOP;
+                return std::nullopt;
+            }
+            char target[PATH_MAX];
+            const ssize_t n = Retrying([&] {
+                return calls.readlinkat(place.folder, step.name.c_str(), target, sizeof target);
+            });
+            if (n <= 0 || n == ssize_t(sizeof target)) {
+                errno = n == 0 ? ENOENT : errno;
+                return std::nullopt;
+            }
+            const std::string to(target, std::size_t(n));
+            std::deque<Step> spliced = StepsOf(to);
+            if (st.st_uid != self)
+                spliced.push_back({{}, true, st.st_uid});
+            steps.insert(steps.begin(), spliced.begin(), spliced.end());
+            if (to.front() == '/') {
+                const int root = openRoot();
+                if (root < 0)
+                    return std::nullopt;
+                moveTo(root);
+                resolved.clear();
+            }
+            continue;
+        }
+        if (last) {
+            reached = true;
+            fileOwner = st.st_uid;
+            place.name = step.name;
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            errno = ENOTDIR;
+            return std::nullopt;
+        }
+        const int next = Retrying([&] {
+            return calls.openat(place.folder, step.name.c_str(),
+                                O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+        });
+        if (next < 0)
+            return std::nullopt;
+        moveTo(next);
+        resolved.push_back(step.name);
+    }
+    place.folderPath = Joined(resolved);
+    return place;
+}
+
+std::optional<StorePlace> OpenStorePlace(const std::string &path, const SystemCalls &calls,
+                                         bool makeFolders, bool *refusedLink)
+{
+    return Walk(path, calls, makeFolders, refusedLink, false);
+}
+
+bool MakeFolders(const std::string &path, const SystemCalls &calls)
+{
+    return Walk(path, calls, true, nullptr, true).has_value();
 }
 
 std::optional<std::string> StoreTarget(const std::string &path, const SystemCalls &calls)
 {
-    std::string current = path;
-    std::vector<uid_t> linkOwners;
-    for (;;) {
-        struct stat st
-        {
-        };
-        if (Retrying([&] { return calls.lstat(current.c_str(), &st); }) != 0) {
-            if (errno != ENOENT)
-                return std::nullopt;
-            break;
-        }
-        if (!S_ISLNK(st.st_mode))
-            break;
-        if (linkOwners.size() == LongestChain)
-            return std::nullopt;
-        linkOwners.push_back(st.st_uid);
-        char target[PATH_MAX];
-        const ssize_t n = calls.readlink(current.c_str(), target, sizeof target);
-        if (n <= 0 || n == ssize_t(sizeof target))
-            return std::nullopt;
-        const std::string next(target, std::size_t(n));
-        current = next.front() == '/' ? next : Folder(current) + '/' + next;
-    }
-    if (linkOwners.empty())
+    const std::optional<StorePlace> place = OpenStorePlace(path, calls, false);
+    if (place)
+        return place->Path();
+    if (errno == ENOENT)
         return path;
-
-    // Who could have written what the links lead to: the file's owner or, with no file yet, the
-    // owner of the folder it would be made in.
-    struct stat led
-    {
-    };
-    const bool there = Retrying([&] { return calls.stat(current.c_str(), &led); }) == 0;
-    if (!there) {
-        struct stat folder
-        {
-        };
-        if (errno != ENOENT ||
-            Retrying([&] { return calls.stat(Folder(current).c_str(), &folder); }) != 0 ||
-            !S_ISDIR(folder.st_mode))
-            return std::nullopt;
-        led.st_uid = folder.st_uid;
-    }
-    const uid_t self = ::geteuid();
-    for (const uid_t owner : linkOwners)
-        if (owner != self && owner != led.st_uid)
-            return std::nullopt;
-
-    // The kernel, following the same links by its own rules, reaches the same file (or none).
-    const int fd = Retrying([&] { return calls.open(path.c_str(), O_PATH | O_CLOEXEC, 0); });
-    if (fd < 0)
-        return !there && errno == ENOENT ? std::optional(current) : std::nullopt;
-    struct stat reached
-    {
-    };
-    const bool same = calls.fstat(fd, &reached) == 0 && there && reached.st_dev == led.st_dev &&
-                      reached.st_ino == led.st_ino;
-    CloseFile(calls, fd);
-    return same ? std::optional(current) : std::nullopt;
+    return std::nullopt;
 }

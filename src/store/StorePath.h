@@ -14,12 +14,47 @@
 // user's own file: no system-wide fallbacks.
 QString StoreFileName(const QString &application);
 
-// Makes the folder and those above it that are missing, each only for its user (0700), as the XDG
-// rules ask of a configuration folder; true when the folder is there.
-bool MakeFolders(const std::string &folder, const SystemCalls &calls);
+// The folder the store's file is in, held open (O_PATH) once every link on the way to it has been
+// judged, and the file's name there. Every later step names the file relative to the folder, so
+// a folder swapped for a link after the look moves nothing.
+class StorePlace
+{
+public:
+    StorePlace() = default;
+    StorePlace(const StorePlace &) = delete;
+    StorePlace &operator=(const StorePlace &) = delete;
+    StorePlace(StorePlace &&other) noexcept;
+    ~StorePlace();
 
-// The file the store at path is: path itself, or where its links lead (also to a file not made yet
-// in a folder that is there). A link is followed only where its owner could write what it leads to
-// (the user's own link, or the owner's of that file or of its folder), and where the kernel, by its
-// own rules, reaches the same file. No value otherwise, or for a loop.
+    int folder = -1;
+    std::string name;       // the file's own name, no link at it
+    std::string folderPath; // the folder's path as the walk found it, every link resolved
+
+    // The file's path with every link resolved: where it is, for names and for messages.
+    std::string Path() const;
+    // A path that reaches `entry` of this folder through the folder's descriptor (under
+    // /proc/self/fd), for readers that take only a path; the resolved path where there is no /proc.
+    std::string PathThrough(const std::string &entry) const;
+
+private:
+    const SystemCalls *calls_ = nullptr;
+    friend std::optional<StorePlace> Walk(const std::string &, const SystemCalls &, bool, bool *,
+                                          bool);
+};
+
+// Walks from the root down to the folder of path, a component at a time, never letting the kernel
+// follow a link: each link met (a folder's or the file's) is read and followed only where its owner
+// could write what it leads to (the walker's own link, or one owned by the owner of that folder,
+// of that file, or with no file yet of its folder). With makeFolders, missing folders are made
+// 0700, owned as the folder they are made in. No value otherwise (errno ENOENT for a missing
+// folder); refusedLink tells a link refused by that rule.
+std::optional<StorePlace> OpenStorePlace(const std::string &path, const SystemCalls &calls,
+                                         bool makeFolders, bool *refusedLink = nullptr);
+
+// Makes the folder at path and those above it that are missing, as the walk above does; true when
+// it is there and every link on its way passed.
+bool MakeFolders(const std::string &path, const SystemCalls &calls);
+
+// The file the store at path is, every link resolved under the rule above (or the path itself
+// where a folder on it is missing); no value for a refused link or a loop.
 std::optional<std::string> StoreTarget(const std::string &path, const SystemCalls &calls);

@@ -4,14 +4,20 @@
 #include <attr/libattr.h>
 
 #include <cstdio>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-int OpenFile(const char *path, int flags, mode_t mode)
+int OpenFile(int folder, const char *name, int flags, mode_t mode)
 {
-    return ::open(path, flags, mode);
+    return ::openat(folder, name, flags, mode);
+}
+
+int Lock(int fd, int command, struct flock *lock)
+{
+    return ::fcntl(fd, command, lock);
 }
 
 int CopyAttributes(const char *fromPath, int fromFd, int toFd)
@@ -23,9 +29,9 @@ int CopyAttributes(const char *fromPath, int fromFd, int toFd)
     return attr_copy_fd(fromPath, fromFd, nullptr, toFd, nullptr, nullptr);
 }
 
-const SystemCalls Real{OpenFile,       ::write,  ::fchmod, ::fstat,  ::futimens, ::fsync,
-                       ::close,        ::linkat, ::rename, ::unlink, ::stat,     ::fchown,
-                       CopyAttributes, ::read,   ::mkdir,  ::lstat,  ::readlink, ::kill};
+const SystemCalls Real{OpenFile,       ::write,  ::fchmod,   ::fstat,      ::futimens, ::fsync,
+                       ::close,        ::linkat, ::renameat, ::unlinkat,   ::fstatat,  ::fchown,
+                       CopyAttributes, ::read,   ::mkdirat,  ::readlinkat, Lock,       ::time};
 
 const SystemCalls *&InForce()
 {

@@ -7,9 +7,11 @@
 #include <sys/types.h>
 
 // The system calls the store makes, so that tests can fail, interrupt or end it at any one of them.
+// Names are looked up relative to a folder's descriptor: once the store has judged the links on
+// its way to the file's folder, nothing is looked up by the whole path again.
 struct SystemCalls
 {
-    int (*open)(const char *path, int flags, mode_t mode);
+    int (*openat)(int folder, const char *name, int flags, mode_t mode);
     ssize_t (*write)(int fd, const void *bytes, size_t count);
     int (*fchmod)(int fd, mode_t mode);
     int (*fstat)(int fd, struct stat *st);
@@ -17,18 +19,19 @@ struct SystemCalls
     int (*fsync)(int fd);
     int (*close)(int fd);
     int (*linkat)(int fromDir, const char *from, int toDir, const char *to, int flags);
-    int (*rename)(const char *from, const char *to);
-    int (*unlink)(const char *path);
-    int (*stat)(const char *path, struct stat *st);
+    int (*renameat)(int fromDir, const char *from, int toDir, const char *to);
+    int (*unlinkat)(int folder, const char *name, int flags);
+    int (*fstatat)(int folder, const char *name, struct stat *st, int flags);
     int (*fchown)(int fd, uid_t owner, gid_t group);
     // Gives the file at toFd the POSIX ACL and the extended attributes of the file at fromFd
     // (fromPath names it for messages); -1 with errno where one of them cannot be given.
     int (*copyAttributes)(const char *fromPath, int fromFd, int toFd);
     ssize_t (*read)(int fd, void *bytes, size_t count);
-    int (*mkdir)(const char *path, mode_t mode);
-    int (*lstat)(const char *path, struct stat *st);
-    ssize_t (*readlink)(const char *path, char *target, size_t size);
-    int (*kill)(pid_t pid, int signal);
+    int (*mkdirat)(int folder, const char *name, mode_t mode);
+    ssize_t (*readlinkat)(int folder, const char *name, char *target, size_t size);
+    // fcntl's record locks (F_OFD_SETLK, F_OFD_GETLK): what tells a live save's files.
+    int (*lock)(int fd, int command, struct flock *lock);
+    time_t (*time)(time_t *now); // the clock a leftover's age is read by
 };
 
 const SystemCalls &RealSystemCalls();

@@ -70,22 +70,21 @@ bool PutFile(const QString &path, const QByteArray &contents)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
-// Makes a file look as if it was last written the given seconds ago.
-bool Age(const QString &path, int seconds)
+// The folder of path, opened with the real calls: the calls struck are the replacement's own.
+std::optional<StorePlace> PlaceOf(const QString &path)
 {
-    timespec then{};
-    clock_gettime(CLOCK_REALTIME, &then);
-    then.tv_sec -= seconds;
-    const timespec times[2] = {then, then};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
-           0;
+    return OpenStorePlace(QFile::encodeName(path).toStdString(), RealSystemCalls(), false);
 }
 
 bool Replace(const QString &path, const QByteArray &contents)
 {
-    return ReplaceFile(QFile::encodeName(path).toStdString(),
-                       std::string_view(contents.constData(), size_t(contents.size())),
-                       Strike::Calls);
+    const std::optional<StorePlace> place = PlaceOf(path);
+    if (!place)
+        return false;
+    const std::optional<StoreFile> old = OpenStoreFile(*place, Strike::Calls);
+    return old && ReplaceFile(*place, *old,
+                              std::string_view(contents.constData(), size_t(contents.size())),
+                              Strike::Calls);
 }
 
 } // namespace
@@ -181,7 +180,7 @@ private Q_SLOTS:
                 Strike::Reset();
                 QVERIFY(Replace(file, New));
                 QCOMPARE(Entries(dir->path()).size(), 2);
-                QVERIFY(Age(dir->path() + "/" + left.front(), 61));
+                Strike::clockAhead = 61;
                 QVERIFY(Replace(file, New));
                 left = Entries(dir->path());
                 left.removeOne("Tallimar.conf");
@@ -199,6 +198,10 @@ private Q_SLOTS:
         const QStringList calls = CallsOfAReplacement();
         const int rename = int(calls.indexOf("rename")) + 1;
         QVERIFY(rename > 0);
+        // The sweep for leftovers (its folder's open) and the locks that tell a live save's files
+        // are no part of the save: where they fail, it goes on.
+        const int sweep = int(calls.indexOf("open nameless"));
+        QCOMPARE(calls.value(sweep - 1), QStringLiteral("open"));
         for (int n = 1; n <= calls.size(); ++n) {
             const QString where = QString("failed at call %1, %2").arg(n).arg(calls.at(n - 1));
             PutOld();
@@ -206,8 +209,9 @@ private Q_SLOTS:
             const bool replaced = Replace(file, New);
             Strike::Reset();
             // After the rename only the folder's sync is left, and the new file is whole by then.
-            QVERIFY2(replaced == (n > rename), qPrintable(where));
-            QVERIFY2(Contents(file) == (n > rename ? New : Old), qPrintable(where));
+            const bool goesOn = n > rename || n == sweep || calls.at(n - 1) == "lock";
+            QVERIFY2(replaced == goesOn, qPrintable(where));
+            QVERIFY2(Contents(file) == (goesOn ? New : Old), qPrintable(where));
             QVERIFY2(ModeOf(file) == 0640, qPrintable(where));
             QVERIFY2(Entries(dir->path()) == QStringList{"Tallimar.conf"},
                      qPrintable(where + ": " + Entries(dir->path()).join(' ')));
@@ -248,16 +252,33 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noTmpfile");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("nameless until whole (O_TMPFILE)")
-            << false << QStringList{"stat",  "open",     "fstat",  "open nameless",
-                                    "write", "fchown",   "fchmod", "copy attributes",
-                                    "fstat", "futimens", "fsync",  "linkat",
-                                    "close", "rename",   "open",   "fsync",
-                                    "close", "close"};
+            << false
+            << QStringList{
+                   "lstat",  "open",   "fstat",           "open",   "open nameless", "write",
+                   "fchown", "fchmod", "copy attributes", "fstat",  "futimens",      "fsync",
+                   "lock",   "linkat", "close",           "rename", "open",          "fsync",
+                   "close",  "close"};
         QTest::newRow("named from the start (no O_TMPFILE)")
-            << true << QStringList{"stat",     "open",   "fstat",  "open nameless",   "open",
-                                   "write",    "fchown", "fchmod", "copy attributes", "fstat",
-                                   "futimens", "fsync",  "close",  "rename",          "open",
-                                   "fsync",    "close",  "close"};
+            << true << QStringList{"lstat",
+                                   "open",
+                                   "fstat",
+                                   "open",
+                                   "open nameless",
+                                   "open",
+                                   "lock",
+                                   "write",
+                                   "fchown",
+                                   "fchmod",
+                                   "copy attributes",
+                                   "fstat",
+                                   "futimens",
+                                   "fsync",
+                                   "close",
+                                   "rename",
+                                   "open",
+                                   "fsync",
+                                   "close",
+                                   "close"};
     }
 
     void theCallsComeInThisOrder()
@@ -456,7 +477,7 @@ private Q_SLOTS:
             Strike::Reset(Strike::Fail, 1); // the first call reads the old file's mode
         const bool replaced = Replace(file, New);
         ::umask(mask);
-        QCOMPARE(Strike::calls.value(0), QStringLiteral("stat"));
+        QCOMPARE(Strike::calls.value(0), QStringLiteral("lstat"));
         QCOMPARE(replaced, newMode != 0);
         if (replaced) {
             QCOMPARE(int(ModeOf(file)), newMode);
@@ -467,8 +488,8 @@ private Q_SLOTS:
         }
     }
 
-    // A scratch temporary written whole: open, write, close, in that order; a failure at any of
-    // them leaves no file, an interrupted one is made again.
+    // A scratch temporary written whole and held: open, lock, write, in that order; a failure at
+    // any of them leaves no file, an interrupted one is made again.
     void aTemporaryIsWholeOrNotThere_data()
     {
         QTest::addColumn<int>("mode");
@@ -477,15 +498,13 @@ private Q_SLOTS:
         const int fail = Strike::Fail, interrupt = Strike::Interrupt;
         QTest::newRow("open fails") << fail << 1 << QStringList{"open"};
         QTest::newRow("write fails")
-            << fail << 2 << QStringList{"open", "write", "close", "unlink"};
-        QTest::newRow("close fails")
-            << fail << 3 << QStringList{"open", "write", "close", "unlink"};
+            << fail << 3 << QStringList{"open", "lock", "write", "unlink", "close"};
         QTest::newRow("open interrupted")
-            << interrupt << 1 << QStringList{"open", "open", "write", "close"};
+            << interrupt << 1 << QStringList{"open", "open", "lock", "write"};
         QTest::newRow("write interrupted")
-            << interrupt << 2 << QStringList{"open", "write", "write", "close"};
-        QTest::newRow("close interrupted: closed all the same")
-            << interrupt << 3 << QStringList{"open", "write", "close"};
+            << interrupt << 3 << QStringList{"open", "lock", "write", "write"};
+        // A file system without record locks: written all the same, held by nobody.
+        QTest::newRow("lock fails") << fail << 2 << QStringList{"open", "lock", "write"};
     }
 
     void aTemporaryIsWholeOrNotThere()
@@ -493,14 +512,19 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(int, at);
         QFETCH(QStringList, calls);
+        const std::optional<StorePlace> place = PlaceOf(file);
+        QVERIFY(place);
         Strike::Reset(Strike::Mode(mode), at);
-        const std::string name =
-            WriteTemporary(Strike::Calls, QFile::encodeName(file).toStdString(),
-                           std::string_view(New.constData(), size_t(New.size())));
+        const Temporary written = WriteTemporary(
+            Strike::Calls, *place, std::string_view(New.constData(), size_t(New.size())));
         const QStringList made = Strike::calls;
         Strike::Reset();
         QCOMPARE(made, calls);
-        QCOMPARE(!name.empty(), mode == Strike::Interrupt);
+        const std::string name =
+            written.name.empty() ? std::string() : place->folderPath + '/' + written.name;
+        if (written.fd >= 0)
+            ::close(written.fd);
+        QCOMPARE(!name.empty(), mode == Strike::Interrupt || calls.last() == "write");
         if (!name.empty()) {
             QCOMPARE(Contents(QString::fromStdString(name)), New);
             QCOMPARE(int(ModeOf(QString::fromStdString(name))), 0600);
@@ -513,64 +537,90 @@ private Q_SLOTS:
     // over for the next: it made the save fail (O_EXCL).
     void aNameThatIsThereIsPassedOver()
     {
-        const std::string path = QFile::encodeName(file).toStdString();
-        const QString taken = QString::fromStdString(NextTemporaryName(path));
-        const QString prefix = taken.left(taken.lastIndexOf('-') + 1);
-        const int next = taken.mid(prefix.size()).toInt() + 1;
+        const std::optional<StorePlace> place = PlaceOf(file);
+        QVERIFY(place);
+        const QString taken = QString::fromStdString(NextTemporaryName(*place));
+        const QString prefix = dir->path() + '/' + taken.left(taken.lastIndexOf('-') + 1);
+        const int next = taken.mid(taken.lastIndexOf('-') + 1).toInt() + 1;
         for (int n = next; n < next + 10; ++n)
             QVERIFY(QFile(prefix + QString::number(n)).open(QIODevice::WriteOnly));
-        const std::string name = WriteTemporary(RealSystemCalls(), path, "x");
-        QCOMPARE(QString::fromStdString(name), prefix + QString::number(next + 10));
+        const Temporary written = WriteTemporary(RealSystemCalls(), *place, "x");
+        ::close(written.fd);
+        QCOMPARE(dir->path() + '/' + QString::fromStdString(written.name),
+                 prefix + QString::number(next + 10));
         QCOMPARE(Entries(dir->path()).size(), 11);
     }
 
-    // What killed saves left is removed: a temporary of a process that is gone once it is a
-    // minute old, and one of this process's own pid that an earlier run left (a sandbox gives a
-    // program the same pid every run: its leftover made every first save fail). A live process's
-    // file, and a young one of a process that looks gone (in a sandbox of its own), stay.
+    // What killed saves left is removed once it surely belongs to no live save: another run's
+    // (its random part not this run's), a minute old, held by nobody; where no lock can tell, a
+    // day old. Pids tell nothing: a sandbox's copies are pid 1 or 2 every run, alive or not.
     void leftoversOfKilledSavesAreRemoved_data()
     {
-        QTest::addColumn<QString>("whose"); // "gone", "alive", "own", "another user's"
-        QTest::addColumn<int>("age");       // seconds
+        QTest::addColumn<QString>("pid");  // "own", or a number
+        QTest::addColumn<QString>("run");  // "this", "another", or "none" (an older name)
+        QTest::addColumn<int>("age");      // seconds, on the store's clock
+        QTest::addColumn<QString>("lock"); // "none", "held" (a live save), "unknown" (no locks)
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a process gone, a minute old") << "gone" << 61 << true;
-        QTest::newRow("a process gone, young (was removed mid-save)") << "gone" << 5 << false;
-        QTest::newRow("a live process, old") << "alive" << 3600 << false;
-        QTest::newRow("this pid, an earlier run (was kept)") << "own" << 0 << true;
-        // kill() answers EPERM for a live process of another user: alive, not gone.
-        QTest::newRow("another user's live process, old (EPERM)")
-            << "another user's" << 3600 << false;
+        QTest::newRow("another run's, a minute old, held by nobody")
+            << "own"
+            << "another" << 61 << "none" << true;
+        QTest::newRow("another run's, young (a save at work)") << "own"
+                                                               << "another" << 5 << "none" << false;
+        QTest::newRow("another run's, held by a live save in another pid namespace (was removed)")
+            << "own"
+            << "another" << 3600 << "held" << false;
+        QTest::newRow("a sandbox's pid 1, a minute old (was kept: pid 1 lives)")
+            << "1"
+            << "another" << 61 << "none" << true;
+        QTest::newRow("this run's own, old (at work)") << "own"
+                                                       << "this" << 3600 << "none" << false;
+        QTest::newRow("an older version's name, a minute old") << "1"
+                                                               << "none" << 61 << "none" << true;
+        QTest::newRow("no lock tells, an hour old") << "1"
+                                                    << "another" << 3600 << "unknown" << false;
+        QTest::newRow("no lock tells, a day old") << "1"
+                                                  << "another" << 86400 << "unknown" << true;
     }
 
     void leftoversOfKilledSavesAreRemoved()
     {
-        QFETCH(QString, whose);
+        QFETCH(QString, pid);
+        QFETCH(QString, run);
         QFETCH(int, age);
+        QFETCH(QString, lock);
         QFETCH(bool, removed);
         PutOld();
-        const pid_t gone = fork();
-        if (gone == 0)
-            _exit(0);
-        QCOMPARE(waitpid(gone, nullptr, 0), gone);
-        const pid_t pid = whose == "gone" || whose == "another user's" ? gone
-                          : whose == "alive"                           ? getppid()
-                                                                       : getpid();
-        const std::string path = QFile::encodeName(file).toStdString();
-        const QString leftover = QString::fromStdString(TemporaryNamePrefix(path, pid) + "1");
+        std::string name =
+            TemporaryNamePrefix("Tallimar.conf", pid == "own" ? long(getpid()) : pid.toLong());
+        name += run == "this" ? RunMark() + "-1" : run == "another" ? "0123456789abcdef-1" : "1";
+        const QString leftover = dir->path() + '/' + QString::fromStdString(name);
         const QString usersOwn = dir->path() + "/Tallimar.conf.new-backup";
-        for (const QString &name : {leftover, usersOwn}) {
-            QFile out(name);
+        for (const QString &path : {leftover, usersOwn}) {
+            QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.close();
-            QVERIFY(Age(name, age));
         }
-        if (whose == "another user's") {
-            Strike::refused = QStringLiteral("kill");
-            Strike::refusedError = EPERM;
+        // A live save holds its file with a lock of its own open file description.
+        const int holder = ::open(QFile::encodeName(leftover).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        if (lock == "held") {
+            struct flock held
+            {
+            };
+            held.l_type = F_WRLCK;
+            held.l_whence = SEEK_SET;
+            QCOMPARE(::fcntl(holder, F_OFD_SETLK, &held), 0);
         }
-        QVERIFY(Replace(file, New));
+        Strike::clockAhead = age;
+        if (lock == "unknown") {
+            Strike::refused = QStringLiteral("lock");
+            Strike::refusedError = ENOLCK;
+        }
+        const bool replaced = Replace(file, New);
+        ::close(holder);
+        QVERIFY(replaced);
         QCOMPARE(!QFile::exists(leftover), removed);
         QVERIFY(QFile::exists(usersOwn));
+        QCOMPARE(Contents(file), New);
     }
 
     // The temporary is never open to another user while it exists: made 0600, given the old
@@ -621,39 +671,81 @@ private Q_SLOTS:
         QCOMPARE(int(ModeOf(file)), oldMode);
     }
 
-    // The store's link is followed only where the kernel, by its own rules, reaches the file that
-    // was looked at: a link changed between the look and the open is refused (with the check
-    // left out, the save went to a file nobody had checked).
-    void aLinkChangedBetweenTheLookAndTheOpenIsRefused_data()
+    // The store's link is read once: changed after that, at any later step of the save, it moves
+    // nothing (the kernel's own lookup at the open or the rename followed the new link to a file
+    // nobody had checked).
+    void aLinkChangedAfterItWasReadMovesNothing_data()
     {
         QTest::addColumn<QString>("changedAt"); // the call before which the link is changed
-        QTest::addColumn<bool>("followed");
-        QTest::newRow("unchanged") << "" << true;
-        QTest::newRow("changed before the kernel's open") << "open" << false;
+        QTest::newRow("before the old file's look") << "lstat";
+        QTest::newRow("before the new file is made") << "open nameless";
+        QTest::newRow("before the rename") << "rename";
     }
 
-    void aLinkChangedBetweenTheLookAndTheOpenIsRefused()
+    void aLinkChangedAfterItWasReadMovesNothing()
     {
         QFETCH(QString, changedAt);
-        QFETCH(bool, followed);
         const QString link = dir->path() + "/Tallimar.conf";
-        QVERIFY(PutFile(dir->path() + "/looked-at.conf", Old));
-        QVERIFY(PutFile(dir->path() + "/other.conf", Old));
+        const QString lookedAt = dir->path() + "/looked-at.conf";
+        const QString other = dir->path() + "/other.conf";
+        QVERIFY(PutFile(lookedAt, Old));
+        QVERIFY(PutFile(other, Old));
         QVERIFY(QFile::link("looked-at.conf", link));
+        bool read = false;
         Strike::beforeEach = [&](const QString &call) {
-            if (call != changedAt)
+            read = read || call == "readlink";
+            if (!read || call != changedAt)
                 return;
             changedAt.clear();
             QFile::remove(link);
             QFile::link("other.conf", link);
         };
-        const std::optional<std::string> target =
-            StoreTarget(QFile::encodeName(link).toStdString(), Strike::Calls);
+        const bool replaced =
+            ReplaceFile(QFile::encodeName(link).toStdString(),
+                        std::string_view(New.constData(), size_t(New.size())), Strike::Calls);
         Strike::Reset();
         QVERIFY2(changedAt.isEmpty(), "the store made no such call");
-        QCOMPARE(target.has_value(), followed);
-        if (target)
-            QCOMPARE(QString::fromStdString(*target), dir->path() + "/looked-at.conf");
+        QVERIFY(replaced);
+        QCOMPARE(Contents(lookedAt), New);
+        QCOMPARE(Contents(other), Old);
+    }
+
+    // The folder is looked up once: swapped for a link to another folder (by whoever may write its
+    // parent) at any later step, the save still goes into the folder that was walked to, and
+    // nothing is made where the link leads (the temporary and the rename followed it there).
+    void aFolderSwappedForALinkMovesNothing_data()
+    {
+        QTest::addColumn<QString>("changedAt"); // the call before which the folder is swapped
+        QTest::newRow("before the old file's status is read") << "fstat";
+        QTest::newRow("before the new file is made") << "open nameless";
+        QTest::newRow("before the rename") << "rename";
+        QTest::newRow("before the folder's sync") << "fsync";
+    }
+
+    void aFolderSwappedForALinkMovesNothing()
+    {
+        QFETCH(QString, changedAt);
+        const QString folder = dir->path() + "/config", moved = dir->path() + "/config.moved";
+        const QString elsewhere = dir->path() + "/elsewhere";
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        QVERIFY(PutFile(folder + "/Tallimar.conf", Old));
+        QVERIFY(PutFile(elsewhere + "/Tallimar.conf", Old));
+        Strike::beforeEach = [&](const QString &call) {
+            if (call != changedAt)
+                return;
+            changedAt.clear();
+            QDir().rename(folder, moved);
+            QFile::link(elsewhere, folder);
+        };
+        const bool replaced =
+            ReplaceFile(QFile::encodeName(folder + "/Tallimar.conf").toStdString(),
+                        std::string_view(New.constData(), size_t(New.size())), Strike::Calls);
+        Strike::Reset();
+        QVERIFY2(changedAt.isEmpty(), "the store made no such call");
+        QVERIFY(replaced);
+        QCOMPARE(Contents(moved + "/Tallimar.conf"), New);
+        QCOMPARE(Entries(elsewhere), QStringList{"Tallimar.conf"});
+        QCOMPARE(Contents(elsewhere + "/Tallimar.conf"), Old);
     }
 
     // Where the ACL cannot be carried over, the new file is compared with what the old ACL

@@ -611,22 +611,33 @@ private Q_SLOTS:
     }
 
     // What an earlier run with the same pid left (a sandbox gives the program the same pid every
-    // run) is removed at the first save; it made every first save fail.
+    // run) never stands in a save's way, and goes once it is a minute old and held by nobody; it
+    // made every first save fail, and a sandboxed copy removed the other's files as its own.
     void aLeftoverOfThisPidFromAnEarlierRunIsRemoved()
     {
         QVERIFY(Write("date", "1").isEmpty());
-        const std::string prefix =
-            TemporaryNamePrefix(QFile::encodeName(file).toStdString(), getpid());
+        const std::string prefix = TemporaryNamePrefix("Tallimar.conf", getpid());
         QStringList leftovers;
-        for (const char *serial : {"check1", "1", "2", "3"}) {
-            leftovers << QString::fromStdString(prefix + serial);
+        for (const char *serial : {"check1", "1", "2", "3", "0123456789abcdef-1"}) {
+            leftovers << config + '/' + QString::fromStdString(prefix + serial);
             QFile out(leftovers.back());
             QVERIFY(out.open(QIODevice::WriteOnly));
         }
+        const auto folder = [&] {
+            return QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
         SaveSettings(OpenRegIniFile, '.', 47484.5, "Trip");
-        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{"Tallimar.conf"});
         QCOMPARE(Read("title", ""), QStringLiteral("Trip"));
+        QCOMPARE(folder().size(), 1 + leftovers.size()); // young: perhaps another copy's at work
+
+        Strike::Reset();
+        Strike::clockAhead = 61;
+        SetStoreCalls(&Strike::Calls);
+        SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
+        SetStoreCalls(nullptr);
+        Strike::Reset();
+        QCOMPARE(folder(), QStringList{"Tallimar.conf"});
+        QCOMPARE(Read("title", ""), QStringLiteral("Next"));
     }
 
     // The behaviour every store shares (the same table runs against the store in memory).
@@ -708,13 +719,12 @@ private Q_SLOTS:
 
         SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
         QCOMPARE(folder(), left);
-        const QString leftover = config + "/" + left.filter(QRegularExpression("^\\.")).front();
-        timespec then{};
-        clock_gettime(CLOCK_REALTIME, &then);
-        then.tv_sec -= 61;
-        const timespec times[2] = {then, then};
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+        Strike::Reset();
+        Strike::clockAhead = 61; // a minute on
+        SetStoreCalls(&Strike::Calls);
         SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
+        SetStoreCalls(nullptr);
+        Strike::Reset();
         QCOMPARE(folder(), QStringList{"Tallimar.conf"});
         QCOMPARE(Read("title", ""), QStringLiteral("Next"));
     }

@@ -49,6 +49,19 @@ bool Folder(const QString &path, uid_t owner, mode_t mode)
            ::chmod(name.constData(), mode) == 0;
 }
 
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+uid_t OwnerOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
 bool Link(const QString &at, const QString &to, uid_t owner)
 {
     const QByteArray name = QFile::encodeName(at);
@@ -57,7 +70,7 @@ bool Link(const QString &at, const QString &to, uid_t owner)
 }
 
 // Saves a date and a title as the user (root when saver is 0) with the store in config: 0 saved,
-// 1 the store's error for the date, anything else something else.
+// 1 the store's error for the date, 2 its error for the folder, anything else something else.
 int SaveAs(uid_t saver, const QString &config)
 {
     const pid_t child = fork();
@@ -72,7 +85,10 @@ int SaveAs(uid_t saver, const QString &config)
         try {
             SaveSettings(OpenRegIniFile, '.', 47484.5, "Mine");
         } catch (const ERegistryException &error) {
-            _exit(std::string(error.what()) == "Failed to set data for 'date'" ? 1 : 4);
+            const std::string what = error.what();
+            _exit(what == "Failed to set data for 'date'" ? 1
+                  : what == "Failed to create key data"   ? 2
+                                                          : 4);
         } catch (...) {
             _exit(5);
         }
@@ -154,6 +170,94 @@ private Q_SLOTS:
                          .filter(QStringLiteral(".new-")),
                      QStringList());
         }
+    }
+
+    // A link for a folder anywhere on the path is judged as the file's own link is: followed only
+    // where its owner could write the folder it leads to (every folder link was followed, and
+    // root wrote through a user's ~/.config -> /etc into /etc). Each row's config folder is a
+    // link: "owner: at -> to", both under the test's own top folder.
+    void aFolderLinkOnThePathIsJudgedToo_data()
+    {
+        QTest::addColumn<int>("saver");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("config"); // XDG_CONFIG_HOME
+        QTest::addColumn<QString>("leadsTo");
+        QTest::addColumn<int>("result"); // SaveAs's
+        QTest::newRow("another user's link in a shared sticky folder to the user's ~/.ssh")
+            << int(Nobody) << "daemon: shared/cfg -> home/.ssh"
+            << "shared/cfg/tallimar"
+            << "home/.ssh" << 2;
+        QTest::newRow("root with the user's HOME, ~/.config -> a root-only folder (was written)")
+            << 0 << "nobody: home/.config -> root"
+            << "home/.config"
+            << "root" << 2;
+        QTest::newRow("root with the user's HOME, ~/.config deeper -> a root-only folder")
+            << 0 << "nobody: home/.config -> root"
+            << "home/.config/tallimar"
+            << "root" << 2;
+        QTest::newRow("the user's own link to their dotfiles")
+            << int(Nobody) << "nobody: home/.config -> home/dotfiles"
+            << "home/.config"
+            << "home/dotfiles" << 0;
+        QTest::newRow("root with the user's HOME, the user's link to their dotfiles")
+            << 0 << "nobody: home/.config -> home/dotfiles"
+            << "home/.config"
+            << "home/dotfiles" << 0;
+    }
+
+    void aFolderLinkOnThePathIsJudgedToo()
+    {
+        QFETCH(int, saver);
+        QFETCH(QString, link);
+        QFETCH(QString, config);
+        QFETCH(QString, leadsTo);
+        QFETCH(int, result);
+        QTemporaryDir top;
+        const QString t = top.path() + '/';
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        QVERIFY(Folder(t + "home", Nobody, 0755));
+        QVERIFY(Folder(t + "home/.ssh", Nobody, 0700));
+        QVERIFY(Folder(t + "home/dotfiles", Nobody, 0755));
+        QVERIFY(Folder(t + "shared", 0, 01777));
+        QVERIFY(Folder(t + "root", 0, 0700));
+        const uid_t linkOwner = link.startsWith("daemon") ? Daemon : Nobody;
+        const QString at = link.section(": ", 1).section(" -> ", 0, 0);
+        QVERIFY(Link(t + at, t + link.section(" -> ", 1), linkOwner));
+
+        QCOMPARE(SaveAs(uid_t(saver), t + config), result);
+        const QString stored = t + leadsTo + config.mid(at.size()) + "/Tallimar.conf";
+        if (result == 0) {
+            QVERIFY2(Contents(stored).contains("date=47484.5"), qPrintable(stored));
+            QCOMPARE(OwnerOf(stored), saver == 0 ? Nobody : uid_t(saver));
+        } else {
+            QCOMPARE(Entries(t + leadsTo), QStringList());
+        }
+    }
+
+    // What root (with a user's HOME) makes in the user's folder is the user's: the folders and the
+    // file. They were root's, and every later save of the user failed.
+    void whatRootMakesInTheUsersFolderIsTheUsers_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::newRow("~/.config made") << "home/.config";
+        QTest::newRow("two folders made") << "home/.config/tallimar";
+        QTest::newRow("only the file made") << "home";
+    }
+
+    void whatRootMakesInTheUsersFolderIsTheUsers()
+    {
+        QFETCH(QString, config);
+        QTemporaryDir top;
+        const QString t = top.path() + '/';
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        QVERIFY(Folder(t + "home", Nobody, 0755));
+
+        QCOMPARE(SaveAs(0, t + config), 0);
+        for (QString made = t + config; made != t + "home"; made = QFileInfo(made).path())
+            QCOMPARE(OwnerOf(made), Nobody);
+        QCOMPARE(OwnerOf(t + config + "/Tallimar.conf"), Nobody);
+        QCOMPARE(SaveAs(Nobody, t + config), 0);
+        QVERIFY(Contents(t + config + "/Tallimar.conf").contains("date=47484.5"));
     }
 
     // Chains of the user's own relative links in other folders (dotfiles, then a shared copy):

@@ -1,5 +1,6 @@
 #include "StrikingCalls.h"
 
+#include <ctime>
 #include <unistd.h>
 
 namespace Strike {
@@ -14,6 +15,7 @@ QString interruptedOnce;
 qint64 written = 0;
 mode_t fixedMode = 0;
 std::function<void(const QString &)> beforeEach;
+time_t clockAhead = 0;
 
 namespace {
 
@@ -40,7 +42,7 @@ bool Hit(const char *name)
     return true;
 }
 
-int Open(const char *path, int flags, mode_t m)
+int Open(int folder, const char *path, int flags, mode_t m)
 {
     if (Hit((flags & O_TMPFILE) == O_TMPFILE ? "open nameless" : "open"))
         return -1;
@@ -48,7 +50,7 @@ int Open(const char *path, int flags, mode_t m)
         errno = EOPNOTSUPP;
         return -1;
     }
-    const int fd = ::open(path, flags, m);
+    const int fd = ::openat(folder, path, flags, m);
     if (fd >= 0 && fixedMode && (flags & (O_CREAT | O_TMPFILE)))
         ::fchmod(fd, fixedMode);
     return fd;
@@ -92,17 +94,18 @@ int Linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
 {
     return Hit("linkat") ? -1 : ::linkat(fromDir, from, toDir, to, flags);
 }
-int Rename(const char *from, const char *to)
+int Rename(int fromDir, const char *from, int toDir, const char *to)
 {
-    return Hit("rename") ? -1 : ::rename(from, to);
+    return Hit("rename") ? -1 : ::renameat(fromDir, from, toDir, to);
 }
-int Unlink(const char *path)
+int Unlink(int folder, const char *path, int flags)
 {
-    return Hit("unlink") ? -1 : ::unlink(path);
+    return Hit("unlink") ? -1 : ::unlinkat(folder, path, flags);
 }
-int Stat(const char *path, struct stat *st)
+int Stat(int folder, const char *path, struct stat *st, int flags)
 {
-    return Hit("stat") ? -1 : ::stat(path, st);
+    return Hit(flags & AT_SYMLINK_NOFOLLOW ? "lstat" : "stat") ? -1
+                                                               : ::fstatat(folder, path, st, flags);
 }
 int Fchown(int fd, uid_t owner, gid_t group)
 {
@@ -116,22 +119,24 @@ ssize_t Read(int fd, void *bytes, size_t count)
 {
     return Hit("read") ? -1 : ::read(fd, bytes, count);
 }
-int Mkdir(const char *path, mode_t m)
+int Mkdir(int folder, const char *path, mode_t m)
 {
-    return Hit("mkdir") ? -1 : ::mkdir(path, m);
+    return Hit("mkdir") ? -1 : ::mkdirat(folder, path, m);
 }
-
-int Lstat(const char *path, struct stat *st)
+ssize_t Readlink(int folder, const char *path, char *target, size_t size)
 {
-    return Hit("lstat") ? -1 : ::lstat(path, st);
+    return Hit("readlink") ? -1 : ::readlinkat(folder, path, target, size);
 }
-ssize_t Readlink(const char *path, char *target, size_t size)
+int Lock(int fd, int command, struct flock *lock)
 {
-    return Hit("readlink") ? -1 : ::readlink(path, target, size);
+    return Hit("lock") ? -1 : ::fcntl(fd, command, lock);
 }
-int SendSignal(pid_t pid, int signal)
+time_t Now(time_t *now)
 {
-    return Hit("kill") ? -1 : ::kill(pid, signal);
+    const time_t t = ::time(nullptr) + clockAhead;
+    if (now)
+        *now = t;
+    return t;
 }
 
 } // namespace
@@ -146,10 +151,11 @@ void Reset(Mode m, int n)
     written = 0;
     fixedMode = 0;
     beforeEach = nullptr;
+    clockAhead = 0;
 }
 
-const SystemCalls Calls{Open,           Write,  Fchmod, Fstat,  Futimens, Fsync,
-                        Close,          Linkat, Rename, Unlink, Stat,     Fchown,
-                        CopyAttributes, Read,   Mkdir,  Lstat,  Readlink, SendSignal};
+const SystemCalls Calls{Open,           Write,  Fchmod, Fstat,    Futimens, Fsync,
+                        Close,          Linkat, Rename, Unlink,   Stat,     Fchown,
+                        CopyAttributes, Read,   Mkdir,  Readlink, Lock,     Now};
 
 } // namespace Strike

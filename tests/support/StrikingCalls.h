@@ -25,6 +25,7 @@ extern QString interruptedOnce; // the first call of this name is interrupted (E
 extern qint64 written;          // bytes written by the calls
 extern mode_t fixedMode;        // every file made gets this mode (a vfat mount's fmask); 0 for none
 extern std::function<void(const QString &)> beforeEach; // a look before each call is made
+extern time_t clockAhead; // the store's clock runs this many seconds ahead (a leftover's age)
 
 void Reset(Mode m = None, int n = 0);
 extern const SystemCalls Calls;
