@@ -14,12 +14,15 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+bool SkippedAny = false; // a case that cannot run here: the program ends with 77 (skipped)
 
 constexpr uid_t Nobody = 65534; // the saving user
 constexpr uid_t Daemon = 1;     // another user, sharing a folder with them
@@ -98,6 +101,35 @@ int SaveAs(uid_t saver, const QString &config)
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// Saves `times` times as pid 1 of a pid namespace of its own, as a sandboxed copy of the program
+// does (bwrap --unshare-pid): ends with the count of failed saves (at most 100), or 77 where no
+// namespace can be made.
+pid_t StartSandboxedSaver(const QString &config, int times)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    if (::unshare(CLONE_NEWPID) != 0)
+        _exit(77);
+    const pid_t first = fork();
+    if (first == 0) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        int failed = 0;
+        for (int n = 0; n < times; ++n) {
+            try {
+                SaveSettings(OpenRegIniFile, '.', 47484.5 + n, "Sandboxed");
+            } catch (...) {
+                ++failed;
+            }
+        }
+        _exit(getpid() == 1 ? std::min(failed, 100) : 78);
+    }
+    int status = -1;
+    _exit(first > 0 && waitpid(first, &status, 0) == first && WIFEXITED(status)
+              ? WEXITSTATUS(status)
+              : 79);
 }
 
 } // namespace
@@ -260,6 +292,26 @@ private Q_SLOTS:
         QVERIFY(Contents(t + config + "/Tallimar.conf").contains("date=47484.5"));
     }
 
+    // Two copies in pid namespaces of their own (both pid 1) save one file in loops: none fails.
+    // Each took the other's temporaries for its own leftovers (same pid) and removed them.
+    void copiesInPidNamespacesOfTheirOwnNeverFail()
+    {
+        QTemporaryDir config;
+        const pid_t one = StartSandboxedSaver(config.path(), 1500);
+        const pid_t two = StartSandboxedSaver(config.path(), 1500);
+        int first = -1, second = -1;
+        QCOMPARE(waitpid(one, &first, 0), one);
+        QCOMPARE(waitpid(two, &second, 0), two);
+        QVERIFY(WIFEXITED(first) && WIFEXITED(second));
+        if (WEXITSTATUS(first) == 77 || WEXITSTATUS(second) == 77) {
+            SkippedAny = true;
+            QSKIP("no pid namespace can be made here");
+        }
+        QCOMPARE(WEXITSTATUS(first), 0);
+        QCOMPARE(WEXITSTATUS(second), 0);
+        QCOMPARE(Entries(config.path()), QStringList{"Tallimar.conf"});
+    }
+
     // Chains of the user's own relative links in other folders (dotfiles, then a shared copy):
     // each link is read from its own folder (read from the first link's folder, a two-step
     // chain was refused at load and save). Each chain names its links: at -> to.
@@ -311,7 +363,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     StoreLinksTest test;
     const int failures = QTest::qExec(&test, argc, argv);
-    return failures == 0 && geteuid() != 0 ? 77 : failures;
+    return failures == 0 && (geteuid() != 0 || SkippedAny) ? 77 : failures;
 }
 
 #include "StoreLinksTest.moc"
