@@ -104,6 +104,30 @@ See tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>الملف رابط يمكن لمستخدم آخر تغييره.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>المجلد للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>الملف للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>هذا ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>حجم الملف أكبر من 1 ميبيبايت.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -106,6 +106,30 @@ Véase tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>El archivo es un enlace que otro usuario podría cambiar.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>La carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>El archivo ocupa más de 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -105,6 +105,30 @@ See tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>این پرونده پیوندی است که کاربر دیگری می‌تواند آن را تغییر دهد.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>دیسک پر است.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>این پوشه فقط‌خواندنی است.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>این پرونده فقط‌خواندنی است.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>این یک پروندهٔ معمولی نیست.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>این پرونده بزرگ‌تر از ۱ مبی‌بایت است.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

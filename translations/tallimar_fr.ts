@@ -106,6 +106,30 @@ Voir tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>Le fichier est un lien qu’un autre utilisateur pourrait modifier.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Le dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>Le fichier dépasse 1 Mio.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -104,6 +104,30 @@ See tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>הקובץ הוא קישור שמשתמש אחר יכול לשנות.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>הדיסק מלא.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>התיקייה לקריאה בלבד.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>הקובץ לקריאה בלבד.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>זה אינו קובץ רגיל.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>הקובץ גדול מ־1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -104,6 +104,30 @@ tallimar(1) を参照してください。
         <comment>the full stop after a message</comment>
         <translation>。</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>このファイルは、他のユーザーが変更できるリンクです。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>フォルダーは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>ファイルは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>ファイルが 1 MiB を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

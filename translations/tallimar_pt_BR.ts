@@ -106,6 +106,30 @@ Veja tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>O arquivo é um link que outro usuário poderia alterar.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>A pasta é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>O arquivo é somente leitura.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>O arquivo tem mais de 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -105,6 +105,30 @@ See tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>Файл — это ссылка, которую может изменить другой пользователь.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Папка доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Файл доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>Файл больше 1 МиБ.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -103,6 +103,30 @@ See tallimar(1).
         <comment>the full stop after a message</comment>
         <translation>。</translation>
     </message>
+    <message>
+        <source>The file is a link that another user could change.</source>
+        <translation>该文件是一个其他用户可以更改的链接。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>该文件夹是只读的。</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>该文件是只读的。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>该文件大于 1 MiB。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

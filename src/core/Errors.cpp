@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 
+#include <cerrno>
+
 std::string FormatMessage(const std::string &pattern, const std::string &argument)
 {
     const auto at = pattern.find("%s");
@@ -13,4 +15,25 @@ std::string ErrorBoxText(const std::string &message)
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + ".";
     return message;
+}
+
+StoreCause CauseOfError(int error)
+{
+    switch (error) {
+    case 0:
+        return StoreCause::Unknown;
+    case ENOSPC:
+    case EDQUOT:
+        return StoreCause::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return StoreCause::ReadOnly;
+    case EISDIR:
+        return StoreCause::NotRegular;
+    case EFBIG:
+        return StoreCause::TooLarge;
+    default:
+        return StoreCause::SystemError;
+    }
 }

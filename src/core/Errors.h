@@ -31,11 +31,36 @@ public:
     using EProgramError::EProgramError;
 };
 
-// A failed operation of the per-user settings store.
+// Why the settings store failed, where it can tell: said on a line of its own under the message.
+enum class StoreCause {
+    Unknown,      // nothing more to say
+    ForeignLink,  // a link on the way that another user could change
+    DiskFull,     // ENOSPC, EDQUOT
+    ReadOnly,     // the folder (or its file system) may not be written: EROFS, EACCES, EPERM
+    ReadOnlyFile, // the file itself was made read-only
+    NotRegular,   // a folder, a pipe, a device stands at the file's place
+    TooLarge,     // larger than the largest settings file
+    SystemError,  // another errno, said as the system says it
+};
+
+// The cause an errno value is; Unknown for 0.
+StoreCause CauseOfError(int error);
+
+// A failed operation of the per-user settings store, with its cause (and errno, for SystemError).
 class ERegistryException : public EProgramError
 {
 public:
-    using EProgramError::EProgramError;
+    ERegistryException(const std::string &pattern, const std::string &argument,
+                       StoreCause cause = StoreCause::Unknown, int error = 0)
+        : EProgramError(pattern, argument), cause_(cause), error_(error)
+    {}
+
+    StoreCause Cause() const { return cause_; }
+    int Error() const { return error_; }
+
+private:
+    StoreCause cause_;
+    int error_;
 };
 
 // The messages of the program's errors; "%s" stands for the value, section or text concerned.

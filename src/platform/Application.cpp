@@ -207,7 +207,39 @@ QString ErrorMessage(const std::exception &error)
     if (text.size() > message.size())
         text =
             message + QCoreApplication::translate("Errors", ".", "the full stop after a message");
+    if (const auto *store = dynamic_cast<const ERegistryException *>(&error)) {
+        const QString cause = CauseText(store->Cause(), store->Error());
+        if (!cause.isEmpty())
+            text += u'\n' + cause;
+    }
     return text;
+}
+
+QString CauseText(StoreCause cause, int error)
+{
+    switch (cause) {
+    case StoreCause::Unknown:
+        return {};
+    case StoreCause::ForeignLink:
+        return QCoreApplication::translate("Errors",
+                                           "The file is a link that another user could change.");
+    case StoreCause::DiskFull:
+        return QCoreApplication::translate("Errors", "The disk is full.");
+    case StoreCause::ReadOnly:
+        return QCoreApplication::translate("Errors", "The folder is read-only.");
+    case StoreCause::ReadOnlyFile:
+        return QCoreApplication::translate("Errors", "The file is read-only.");
+    case StoreCause::NotRegular:
+        return QCoreApplication::translate("Errors", "It is not a regular file.");
+    case StoreCause::TooLarge:
+        return QCoreApplication::translate("Errors", "The file is larger than 1 MiB.");
+    case StoreCause::SystemError:
+        break;
+    }
+    // The system's own words (in the person's language where the C library has them).
+    char buffer[256];
+    const QString said = QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+    return said + QCoreApplication::translate("Errors", ".", "the full stop after a message");
 }
 
 void TApplication::ShowException(const std::exception &error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Errors.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QIcon>
@@ -79,6 +81,10 @@ extern TApplication *Application;
 // What the error box says for an error: the message in the person's language, with the full stop
 // the box adds (when the message ends in a character after "." in code order).
 QString ErrorMessage(const std::exception &error);
+
+// Why the store failed, in the person's language, for the error box's second line; empty where
+// there is nothing more to say.
+QString CauseText(StoreCause cause, int error);
 
 // The desktop's own font, as it was before the application's font became the windows' family:
 // what error boxes, tooltips, menus and the calendar are shown in.

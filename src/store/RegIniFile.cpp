@@ -17,9 +17,16 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char *pattern, const QString &name)
+[[noreturn]] void Fail(const char *pattern, const QString &name,
+                       StoreCause cause = StoreCause::Unknown, int error = 0)
 {
-    throw ERegistryException(pattern, name.toStdString());
+    throw ERegistryException(pattern, name.toStdString(), cause, error);
+}
+
+// Fails with the cause errno tells.
+[[noreturn]] void FailFor(int error, const char *pattern, const QString &name)
+{
+    Fail(pattern, name, CauseOfError(error), error);
 }
 
 } // namespace
@@ -36,10 +43,13 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     // A link the store may not follow, or something that cannot be a settings file, is a store
     // we may not read: as good as none.
     const SystemCalls &calls = StoreCalls();
+    bool refused = false;
     const std::optional<StorePlace> place =
-        OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false);
+        OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false, &refused);
     if (!place) {
-        c.state = errno == ENOENT ? Contents::Absent : Contents::Unreadable;
+        c.state = refused           ? Contents::RefusedLink
+                  : errno == ENOENT ? Contents::Absent
+                                    : Contents::Unreadable;
         return c;
     }
     const std::optional<StoreFile> file = OpenStoreFile(*place, calls);
@@ -92,7 +102,9 @@ std::string TRegIniFile::ReadString(const std::string &section, const std::strin
     case Contents::Unreadable: // a store we may not or cannot read is as good as none
         return defaultValue;
     case Contents::TooLarge:
-        Fail(FailedToGetData, name);
+        Fail(FailedToGetData, name, StoreCause::TooLarge);
+    case Contents::RefusedLink: // said, as the person would otherwise never learn why
+        Fail(FailedToGetData, name, StoreCause::ForeignLink);
     case Contents::Read:
         break;
     }
@@ -114,8 +126,12 @@ void TRegIniFile::WriteString(const std::string &section, const std::string &ide
     const QString sectionName = QString::fromStdString(section);
     // The folders are made now, each owned as the folder it is made in.
     const QString folder = QFileInfo(fileName_).path();
-    if (!MakeFolders(QFile::encodeName(folder).toStdString(), StoreCalls()))
-        Fail(FailedToCreateKey, sectionName);
+    bool refused = false;
+    if (!MakeFolders(QFile::encodeName(folder).toStdString(), StoreCalls(), &refused)) {
+        if (refused)
+            Fail(FailedToCreateKey, sectionName, StoreCause::ForeignLink);
+        FailFor(errno, FailedToCreateKey, sectionName);
+    }
     pending_.append({sectionName, QString::fromStdString(ident), ToQString(value)});
 }
 
@@ -126,23 +142,37 @@ void TRegIniFile::UpdateFile()
     const QString firstIdent = pending_.front().ident;
     const SystemCalls &calls = StoreCalls();
 
+    bool refused = false;
     const std::optional<StorePlace> place =
-        OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false);
-    if (!place)
-        Fail(FailedToSetData, firstIdent);
+        OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false, &refused);
+    if (!place) {
+        if (refused)
+            Fail(FailedToSetData, firstIdent, StoreCause::ForeignLink);
+        FailFor(errno, FailedToSetData, firstIdent);
+    }
 
     // The file as it is now, whatever this object read before, opened once: its bytes, and what
-    // QSettings reads from them.
+    // QSettings reads from them. Writing over what we cannot read would drop it.
     std::optional<StoreFile> old = OpenStoreFile(*place, calls);
-    if (!old || old->kind == StoreFile::Other || old->kind == StoreFile::TooLarge)
-        Fail(FailedToSetData, firstIdent); // writing now would drop what we cannot read
+    if (!old)
+        FailFor(errno, FailedToSetData, firstIdent);
+    if (old->kind == StoreFile::Other)
+        Fail(FailedToSetData, firstIdent, StoreCause::NotRegular);
+    if (old->kind == StoreFile::TooLarge)
+        Fail(FailedToSetData, firstIdent, StoreCause::TooLarge);
     QByteArray bytes;
     IniReading reading;
     if (old->kind == StoreFile::Regular) {
         // A file made read-only is left as it is, as a direct write would leave it.
         std::optional<QByteArray> read = ReadStoreFile(*old, calls);
-        if (!read || ::faccessat(place->folder, place->name.c_str(), W_OK, 0) != 0)
-            Fail(FailedToSetData, firstIdent);
+        if (!read)
+            Fail(FailedToSetData, firstIdent, StoreCause::SystemError,
+                 old->fd < 0 ? EACCES : errno);
+        if (::faccessat(place->folder, place->name.c_str(), W_OK, 0) != 0) {
+            if (errno == EACCES)
+                Fail(FailedToSetData, firstIdent, StoreCause::ReadOnlyFile);
+            FailFor(errno, FailedToSetData, firstIdent);
+        }
         bytes = std::move(*read);
         // QSettings reads the very file these bytes came from; where it cannot be given a second
         // name, the bytes are read from a scratch file.
@@ -151,7 +181,7 @@ void TRegIniFile::UpdateFile()
             if (!before)
                 before = ReadBeside(*place, bytes, calls);
             if (!before)
-                Fail(FailedToSetData, firstIdent);
+                FailFor(errno, FailedToSetData, firstIdent);
             reading = std::move(*before);
         }
     }
@@ -163,8 +193,11 @@ void TRegIniFile::UpdateFile()
     std::optional<QByteArray> edited = EditChecked(*place, bytes, reading, values, calls, failed);
     // A scratch file that could not be written is the save's failure, as a failed write of the
     // file would be; an edit no text can make is this value's.
-    if (!edited)
-        Fail(FailedToSetData, failed >= 0 ? pending_.at(failed).ident : firstIdent);
+    if (!edited) {
+        if (failed >= 0)
+            Fail(FailedToSetData, pending_.at(failed).ident);
+        FailFor(errno, FailedToSetData, firstIdent);
+    }
 
     if (edited->size() > LargestStoreFile) {
         // A file that the next start would refuse to read would lose the target: the value that
@@ -172,11 +205,11 @@ void TRegIniFile::UpdateFile()
         const auto longest = std::max_element(
             pending_.cbegin(), pending_.cend(),
             [](const Pending &a, const Pending &b) { return a.value.size() < b.value.size(); });
-        Fail(FailedToSetData, longest->ident);
+        Fail(FailedToSetData, longest->ident, StoreCause::TooLarge);
     }
     if (!ReplaceFile(*place, *old, std::string_view(edited->constData(), size_t(edited->size())),
                      calls))
-        Fail(FailedToSetData, firstIdent);
+        FailFor(errno, FailedToSetData, firstIdent);
     pending_.clear();
     // A later read of this object reads what the file holds now.
     contents_.reset();

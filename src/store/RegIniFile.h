@@ -12,7 +12,7 @@
 // What a store file holds for the reads of a settings object, read once.
 struct StoreFileContents
 {
-    enum State { Absent, Unreadable, TooLarge, Read } state = Absent;
+    enum State { Absent, Unreadable, RefusedLink, TooLarge, Read } state = Absent;
     QMap<QString, QVariant> values; // "section/key" (a bare key for [General]) to value
 };
 

@@ -263,9 +263,9 @@ std::optional<StorePlace> OpenStorePlace(const std::string &path, const SystemCa
     return Walk(path, calls, makeFolders, refusedLink, false);
 }
 
-bool MakeFolders(const std::string &path, const SystemCalls &calls)
+bool MakeFolders(const std::string &path, const SystemCalls &calls, bool *refusedLink)
 {
-    return Walk(path, calls, true, nullptr, true).has_value();
+    return Walk(path, calls, true, refusedLink, true).has_value();
 }
 
 std::optional<std::string> StoreTarget(const std::string &path, const SystemCalls &calls)

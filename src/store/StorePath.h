@@ -53,7 +53,7 @@ std::optional<StorePlace> OpenStorePlace(const std::string &path, const SystemCa
 
 // Makes the folder at path and those above it that are missing, as the walk above does; true when
 // it is there and every link on its way passed.
-bool MakeFolders(const std::string &path, const SystemCalls &calls);
+bool MakeFolders(const std::string &path, const SystemCalls &calls, bool *refusedLink = nullptr);
 
 // The file the store at path is, every link resolved under the rule above (or the path itself
 // where a folder on it is missing); no value for a refused link or a loop.

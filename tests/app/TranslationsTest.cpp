@@ -5,6 +5,7 @@
 #include "platform/Translations.h"
 #include "app/R2OUnit1.h"
 #include "app/TallimarUnit2.h"
+#include "core/Errors.h"
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/DateEdit.h"
@@ -348,6 +349,54 @@ private Q_SLOTS:
             const QString translated = translator.translate("Errors", pattern);
             QVERIFY2(translated.contains(QLatin1String("%s")), pattern);
         }
+    }
+
+    // A store error says why on a second line, in the person's language; the first line stays
+    // the message the box always showed.
+    void theErrorBoxSaysWhyOnItsSecondLine_data()
+    {
+        QTest::addColumn<QString>("language"); // "" for English
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        const QString en = QStringLiteral("Failed to set data for 'date'\n"); // no stop after '
+        const QString de = QStringLiteral("Die Daten für 'date' ließen sich nicht speichern.\n");
+        QTest::newRow("a link refused")
+            << "" << int(StoreCause::ForeignLink) << 0
+            << en + "The file is a link that another user could change.";
+        QTest::newRow("a full disk")
+            << "" << int(StoreCause::DiskFull) << ENOSPC << en + "The disk is full.";
+        QTest::newRow("a read-only folder")
+            << "" << int(StoreCause::ReadOnly) << EROFS << en + "The folder is read-only.";
+        QTest::newRow("a read-only file")
+            << "" << int(StoreCause::ReadOnlyFile) << 0 << en + "The file is read-only.";
+        QTest::newRow("a device at the file's place")
+            << "" << int(StoreCause::NotRegular) << 0 << en + "It is not a regular file.";
+        QTest::newRow("too large")
+            << "" << int(StoreCause::TooLarge) << 0 << en + "The file is larger than 1 MiB.";
+        QTest::newRow("another errno: the system's words")
+            << "" << int(StoreCause::SystemError) << EIO << en + "Input/output error.";
+        QTest::newRow("nothing more to say") << "" << int(StoreCause::Unknown) << 0 << en.trimmed();
+        QTest::newRow("German: a full disk")
+            << "de" << int(StoreCause::DiskFull) << ENOSPC << de + "Der Datenträger ist voll.";
+        QTest::newRow("German: a link refused")
+            << "de" << int(StoreCause::ForeignLink) << 0
+            << de + "Die Datei ist ein Verweis, den ein anderer Benutzer ändern könnte.";
+    }
+
+    void theErrorBoxSaysWhyOnItsSecondLine()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, cause);
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        if (!language.isEmpty()) {
+            auto *translator = new QTranslator;
+            QVERIFY(translator->load(QStringLiteral(":/i18n/tallimar_%1.qm").arg(language)));
+            Use(translator);
+        }
+        const ERegistryException failure(FailedToSetData, "date", StoreCause(cause), error);
+        QCOMPARE(ErrorMessage(failure), text);
     }
 
 private:

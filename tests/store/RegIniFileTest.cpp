@@ -54,6 +54,19 @@ QString Write(const char *ident, const QString &value)
     }
 }
 
+// The cause a failed save of the date gives, with its errno; Unknown (0) when it saved.
+std::pair<StoreCause, int> CauseOfWrite(const QString &value)
+{
+    try {
+        TRegIniFile ini("Software\\Tallimar");
+        ini.WriteString("data", "date", value.toStdString());
+        ini.UpdateFile();
+        return {StoreCause::Unknown, 0};
+    } catch (const ERegistryException &error) {
+        return {error.Cause(), error.Error()};
+    }
+}
+
 // Each case has its own settings folder.
 void UseFolder(const QString &folder)
 {
@@ -407,6 +420,60 @@ private Q_SLOTS:
         QCOMPARE(Write("date", "47000.25"), QStringLiteral("Failed to set data for 'date'"));
         QCOMPARE(Contents(file), before);
         chmod(file.toLocal8Bit(), 0644);
+    }
+
+    // A failed save says why, for the error box's second line: the cause mapped from what the
+    // system said, not only "Failed to set data" for every one of them.
+    void aFailedSaveSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<int>("error"); // errno, where the cause is the system's own words
+        QTest::newRow("the file made read-only")
+            << "read-only file" << int(StoreCause::ReadOnlyFile) << 0;
+        QTest::newRow("the folder made read-only")
+            << "read-only folder" << int(StoreCause::ReadOnly) << EACCES;
+        QTest::newRow("a read-only file system") << "EROFS" << int(StoreCause::ReadOnly) << EROFS;
+        QTest::newRow("a full disk") << "ENOSPC" << int(StoreCause::DiskFull) << ENOSPC;
+        QTest::newRow("a full quota") << "EDQUOT" << int(StoreCause::DiskFull) << EDQUOT;
+        QTest::newRow("an input/output error") << "EIO" << int(StoreCause::SystemError) << EIO;
+        QTest::newRow("a folder at the file's place")
+            << "folder" << int(StoreCause::NotRegular) << 0;
+        QTest::newRow("a date that makes the file too large")
+            << "too large" << int(StoreCause::TooLarge) << 0;
+    }
+
+    void aFailedSaveSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, cause);
+        QFETCH(int, error);
+        QCOMPARE(Write("date", "36526"), QString());
+        QString value = QStringLiteral("47000.25");
+        if (fault == "read-only file" || fault == "read-only folder") {
+            QCOMPARE(::chmod(QFile::encodeName(fault == "read-only file" ? file : config), 0555),
+                     0);
+        } else if (fault == "folder") {
+            QVERIFY(QFile::remove(file) && QDir().mkdir(file));
+        } else if (fault == "too large") {
+            value = QString(LargestStoreFile, u'9');
+        } else {
+            Strike::Reset();
+            Strike::refused = QStringLiteral("write");
+            Strike::refusedError = fault == "EROFS"    ? EROFS
+                                   : fault == "ENOSPC" ? ENOSPC
+                                   : fault == "EDQUOT" ? EDQUOT
+                                                       : EIO;
+            SetStoreCalls(&Strike::Calls);
+        }
+        const auto [said, errorSaid] = CauseOfWrite(value);
+        SetStoreCalls(nullptr);
+        Strike::Reset();
+        ::chmod(QFile::encodeName(file), 0644);
+        ::chmod(QFile::encodeName(config), 0755);
+        QCOMPARE(int(said), cause);
+        if (error)
+            QCOMPARE(errorSaid, error);
     }
 
     // The folders a save makes are the user's alone, as the XDG rules ask of a configuration

@@ -126,10 +126,12 @@ private Q_SLOTS:
 
         const std::string title(titleLength, 't');
         QString error;
+        StoreCause cause = StoreCause::Unknown;
         try {
             SaveSettings(OpenRegIniFile, '.', 47000.25, title);
         } catch (const ERegistryException &e) {
             error = QString::fromUtf8(e.what());
+            cause = e.Cause();
         }
 
         if (error.isEmpty()) {
@@ -142,6 +144,7 @@ private Q_SLOTS:
         } else {
             QVERIFY2(expected != "saves", qPrintable(error));
             QCOMPARE(error, QStringLiteral("Failed to set data for 'date'"));
+            QCOMPARE(int(cause), int(StoreCause::DiskFull)); // said on the error box
             QCOMPARE(Contents(file), before);
         }
         const QStringList left =

@@ -73,7 +73,8 @@ bool Link(const QString &at, const QString &to, uid_t owner)
 }
 
 // Saves a date and a title as the user (root when saver is 0) with the store in config: 0 saved,
-// 1 the store's error for the date, 2 its error for the folder, anything else something else.
+// 1 the store's error for the date, 2 its error for the folder (each saying that a link was
+// refused), anything else something else.
 int SaveAs(uid_t saver, const QString &config)
 {
     const pid_t child = fork();
