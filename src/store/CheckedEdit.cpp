@@ -62,9 +62,9 @@ std::optional<IniReading> ReadBeside(const StorePlace &store, const QByteArray &
     return ReadAndRemove(store, written, calls);
 }
 
-std::optional<QByteArray> EditChecked(const StorePlace &store, const QByteArray &bytes,
-                                      const IniReading &before, QList<IniValue> values,
-                                      const SystemCalls &calls, qsizetype &failed)
+std::optional<IniEdit> EditChecked(const StorePlace &store, const QByteArray &bytes,
+                                   const IniReading &before, QList<IniValue> values,
+                                   const SystemCalls &calls, qsizetype &failed)
 {
     // Each value under the key it is read from; a new one into the section as the file spells it.
     const QList<IniLine> lines = IniLines(bytes);
@@ -90,10 +90,36 @@ std::optional<QByteArray> EditChecked(const StorePlace &store, const QByteArray 
         return reading;
     };
     std::optional<IniEdit> edit = WithIniStrings(bytes, before, read, values, &failed);
-    if (!edit) {
-        if (unread)
-            failed = -1;
+    if (!edit && unread)
+        failed = -1;
+    return edit;
+}
+
+namespace {
+
+struct Remembered
+{
+    QByteArray bytes;
+    IniReading reading;
+};
+
+std::optional<Remembered> &LastReading()
+{
+    static std::optional<Remembered> last;
+    return last;
+}
+
+} // namespace
+
+std::optional<IniReading> RememberedReading(const QByteArray &bytes)
+{
+    const std::optional<Remembered> &last = LastReading();
+    if (!last || last->bytes != bytes)
         return std::nullopt;
-    }
-    return std::move(edit->text);
+    return last->reading;
+}
+
+void RememberReading(const QByteArray &bytes, IniReading reading)
+{
+    LastReading() = Remembered{bytes, std::move(reading)};
 }

@@ -34,6 +34,13 @@ std::optional<IniReading> ReadBeside(const StorePlace &store, const QByteArray &
 // The store's bytes with each value set (on its line, or new in its section), every other byte
 // kept, and read once by QSettings, which must read the new values and every other key as before.
 // No value otherwise: `failed` is the value no edit could set, or -1 when the reading failed.
-std::optional<QByteArray> EditChecked(const StorePlace &store, const QByteArray &bytes,
-                                      const IniReading &before, QList<IniValue> values,
-                                      const SystemCalls &calls, qsizetype &failed);
+std::optional<IniEdit> EditChecked(const StorePlace &store, const QByteArray &bytes,
+                                   const IniReading &before, QList<IniValue> values,
+                                   const SystemCalls &calls, qsizetype &failed);
+
+// What QSettings read from the last text of the store this process read or wrote (the load's
+// file, each save's checked edit), when `bytes` are that text: a file unchanged since needs no
+// second reading (QSettings takes a third of a second over a file of 1 MiB). Keyed by the bytes
+// themselves, so it is exact whoever changed the file meanwhile.
+std::optional<IniReading> RememberedReading(const QByteArray &bytes);
+void RememberReading(const QByteArray &bytes, IniReading reading);

@@ -157,6 +157,7 @@ const IniLine *Winner(const QList<IniLine> &lines, const QString &fullKey)
 QList<IniLine> IniLines(const QByteArray &file)
 {
     QList<IniLine> lines;
+    lines.reserve(file.count('\n') + 1);
     qsizetype pos = file.startsWith("\xef\xbb\xbf") ? 3 : 0;
     QString section;
     qsizetype start = 0, end = 0, equals = -1;
@@ -289,10 +290,21 @@ IniReading IniReadingOf(const QMap<QString, QVariant> &values)
 {
     IniReading reading;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        // A string, as nearly every value is, as its UTF-16 units (a null one apart): the same
+        // comparison as its stream form at a fraction of the cost for a large file.
+        const QVariant &value = it.value();
         QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << it.value();
-        reading.insert(it.key(), bytes);
+        if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            bytes = text.isNull() ? QByteArray("N")
+                                  : 'S' + QByteArray(reinterpret_cast<const char *>(text.utf16()),
+                                                     text.size() * qsizetype(sizeof(char16_t)));
+        } else {
+            bytes = "D";
+            QDataStream stream(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+            stream << value;
+        }
+        reading.insert(reading.cend(), it.key(), bytes);
     }
     return reading;
 }
@@ -363,8 +375,14 @@ IniReading Expected(IniReading expected, const IniValue &v)
     const auto plain = [](const QString &name) {
         return name.split(u'/', Qt::SkipEmptyParts).join(u'/');
     };
+    // Only a name with an empty part ("a//b", "/a", "a/") is spelled otherwise than it reads:
+    // the rest compare as they are (a large file has a hundred thousand of them).
+    const auto odd = [](const QString &name) {
+        return name.startsWith(u'/') || name.endsWith(u'/') || name.contains(QLatin1String("//"));
+    };
+    const QString plainKey = plain(fullKey);
     for (auto it = expected.begin(); it != expected.end(); ++it)
-        if (plain(it.key()) == plain(fullKey))
+        if (odd(it.key()) ? plain(it.key()) == plainKey : it.key() == plainKey)
             it.value() = set.first();
     expected.insert(fullKey, set.first());
     return expected;

@@ -70,6 +70,8 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     case StoreFile::Regular:
         break;
     }
+    // The bytes first, to remember what QSettings reads from them for the next save.
+    const std::optional<QByteArray> bytes = ReadStoreFile(*file, calls);
     // QSettings reads by path (the resolved one, whose name it remembers the file by): what it
     // read counts only where that path still reaches the file opened above.
     const std::string path = place->Path();
@@ -89,6 +91,8 @@ const TRegIniFile::Contents &TRegIniFile::Stored()
     c.state = Contents::Read;
     for (const QString &key : settings.allKeys())
         c.values.insert(key, settings.value(key));
+    if (bytes)
+        RememberReading(*bytes, IniReadingOf(c.values));
     return c;
 }
 
@@ -177,7 +181,9 @@ void TRegIniFile::UpdateFile()
         // QSettings reads the very file these bytes came from; where it cannot be given a second
         // name, the bytes are read from a scratch file.
         if (!bytes.isEmpty()) {
-            std::optional<IniReading> before = ReadLinked(*place, old->fd, calls);
+            std::optional<IniReading> before = RememberedReading(bytes);
+            if (!before)
+                before = ReadLinked(*place, old->fd, calls);
             if (!before)
                 before = ReadBeside(*place, bytes, calls);
             if (!before)
@@ -190,7 +196,7 @@ void TRegIniFile::UpdateFile()
     for (const Pending &p : std::as_const(pending_))
         values.append({p.section, p.ident, p.value});
     qsizetype failed = -1;
-    std::optional<QByteArray> edited = EditChecked(*place, bytes, reading, values, calls, failed);
+    std::optional<IniEdit> edited = EditChecked(*place, bytes, reading, values, calls, failed);
     // A scratch file that could not be written is the save's failure, as a failed write of the
     // file would be; an edit no text can make is this value's.
     if (!edited) {
@@ -199,7 +205,7 @@ void TRegIniFile::UpdateFile()
         FailFor(errno, FailedToSetData, firstIdent);
     }
 
-    if (edited->size() > LargestStoreFile) {
+    if (edited->text.size() > LargestStoreFile) {
         // A file that the next start would refuse to read would lose the target: the value that
         // makes it too large is not kept.
         const auto longest = std::max_element(
@@ -207,9 +213,11 @@ void TRegIniFile::UpdateFile()
             [](const Pending &a, const Pending &b) { return a.value.size() < b.value.size(); });
         Fail(FailedToSetData, longest->ident, StoreCause::TooLarge);
     }
-    if (!ReplaceFile(*place, *old, std::string_view(edited->constData(), size_t(edited->size())),
+    if (!ReplaceFile(*place, *old,
+                     std::string_view(edited->text.constData(), size_t(edited->text.size())),
                      calls))
         FailFor(errno, FailedToSetData, firstIdent);
+    RememberReading(edited->text, std::move(edited->reading));
     pending_.clear();
     // A later read of this object reads what the file holds now.
     contents_.reset();

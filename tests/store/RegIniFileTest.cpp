@@ -422,6 +422,25 @@ private Q_SLOTS:
         chmod(file.toLocal8Bit(), 0644);
     }
 
+    // A save remembers what QSettings read from the text it wrote, so the next save need not read
+    // it again; a file another program changed since (to the same size, within the same
+    // second) is read again, and its change is kept.
+    void aFileChangedSinceTheLastSaveIsReadAgain()
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[data]\ndate=1\ntitle=T\n[other]\nkey=aaaa\n");
+        out.close();
+        QCOMPARE(Write("date", "2"), QString());
+        QByteArray changed = Contents(file);
+        changed.replace("key=aaaa", "key=bbbb");
+        QVERIFY(out.open(QIODevice::ReadWrite)); // in place: the same file, the same size
+        out.write(changed);
+        out.close();
+        QCOMPARE(Write("date", "3"), QString());
+        QCOMPARE(Contents(file), QByteArray("[data]\ndate=3\ntitle=T\n[other]\nkey=bbbb\n"));
+    }
+
     // A failed save says why, for the error box's second line: the cause mapped from what the
     // system said, not only "Failed to set data" for every one of them.
     void aFailedSaveSaysWhy_data()
