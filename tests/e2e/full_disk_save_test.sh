@@ -50,6 +50,12 @@ box=$(window_matching '^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$')
     fail "left in the folder: $(ls -A "$XDG_CONFIG_HOME")"
 xdotool windowfocus "$box"
 eventually focused "$box" || fail "the error box did not take the focus"
+# The message, and why on a line of its own (copied with Ctrl+C, as for a report).
+printf '' | xclip -selection clipboard 2>/dev/null
+xdotool key --clearmodifiers ctrl+c
+said() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "Failed to set data for 'date'
+The disk is full." ]; }
+eventually said || fail "the error box said: $(xclip -o -selection clipboard 2>/dev/null)"
 xdotool key Return
 eventually bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" || fail "the error box did not close"
 xwininfo -id "$dlg" | grep -q IsViewable || fail "the dialog closed after the failed save"
