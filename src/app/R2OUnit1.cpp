@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Contrast.h"
 #include "platform/Edit.h"
 #include "platform/Locale.h"
 #include "platform/Notifier.h"
@@ -47,6 +48,9 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     Button1 = ui_->Button1;
     Button2 = ui_->Button2;
     Button3 = ui_->Button3;
+    // The greyed letter of "T" or "B" (the state it shows) stays readable under every scheme.
+    for (QWidget *button : {Button1, Button2, Button3})
+        KeepReadable(button, QPalette::Disabled, QPalette::ButtonText, QPalette::ButtonText);
 
     Timer1 = new TTimer(this);
     Timer1->SetInterval(1000);

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
+#include "platform/Contrast.h"
 #include "platform/Controls.h"
 #include "platform/DateEdit.h"
 #include "platform/FmxUtils.h"
@@ -43,6 +44,10 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
     Label8 = ui_->Label8;
 
     Label5->setText(tr("E-Mail:  %1").arg(QLatin1String(MailAddress).mid(7)));
+    // The links keep their navy where it reads; a dark scheme's own link colour where it would not.
+    for (QWidget *link : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label5),
+                          static_cast<QWidget *>(Label6)})
+        KeepReadable(link, QPalette::All, link->foregroundRole(), QPalette::Link);
     // The focus is on "OK" at the first showing; later showings return to where it was left.
     btnCloseCFG->setFocus();
     KeepOnOneLine(Edit1);

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/CalendarIcon.h"
 #include "platform/Clock.h"
+#include "platform/Contrast.h"
 #include "platform/Controls.h"
 #include "platform/Locale.h"
 
@@ -151,19 +152,39 @@ TPopupCalendar::TPopupCalendar(QWidget *parent, CalendarKind calendar)
     calendar_->setCalendar(QtCalendar(kind_));
     calendar_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     calendar_->setFirstDayOfWeek(locale.firstDayOfWeek());
-    const QList<Qt::DayOfWeek> working = locale.weekdays();
-    QTextCharFormat workday;
-    workday.setForeground(palette().color(QPalette::Text));
-    QTextCharFormat weekend;
-    weekend.setForeground(Qt::red);
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-        calendar_->setWeekdayTextFormat(Qt::DayOfWeek(day),
-                                        working.contains(Qt::DayOfWeek(day)) ? workday : weekend);
+    ColourWeekdays();
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &TPopupCalendar::Chosen);
     connect(calendar_, &QCalendarWidget::activated, this, &TPopupCalendar::Chosen);
     connect(calendar_, &QCalendarWidget::currentPageChanged, this, &TPopupCalendar::UpdateTitle);
     setFocusProxy(calendar_);
+}
+
+void TPopupCalendar::ColourWeekdays()
+{
+    const QPalette scheme = palette(); // the calendar inherits it, and may not have it yet
+    const QColor base = scheme.color(QPalette::Base);
+    QTextCharFormat workday;
+    workday.setForeground(scheme.color(QPalette::Text));
+    QTextCharFormat weekend;
+    weekend.setForeground(ReadableColour(Qt::red, base, Qt::red, scheme));
+    const QList<Qt::DayOfWeek> working = QLocale().weekdays();
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        calendar_->setWeekdayTextFormat(Qt::DayOfWeek(day),
+                                        working.contains(Qt::DayOfWeek(day)) ? workday : weekend);
+}
+
+void TPopupCalendar::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        ColourWeekdays();
+}
+
+void TPopupCalendar::showEvent(QShowEvent *event)
+{
+    ColourWeekdays(); // under the scheme in force at each drop-down
+    QFrame::showEvent(event);
 }
 
 void TPopupCalendar::SetDate(const QDate &date)

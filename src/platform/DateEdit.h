@@ -30,10 +30,14 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void UpdateTitle();
     void Turn(int months);
+    // Working days in the scheme's text colour, the weekend red (readable under every scheme).
+    void ColourWeekdays();
 
     CalendarKind kind_;
     QCalendarWidget *calendar_;
