@@ -66,18 +66,41 @@ void TApplication::Initialize(const QIcon &icon)
             break;
         }
     }
+    DesktopFontInForce() = QApplication::font();
+    UseDesignFont();
+}
+
+void TApplication::UseDesignFont()
+{
     // Line edits lay their text out in the application's font before their form's font is set:
     // the family shown costs nothing more; error boxes, tooltips, menus and the calendar keep the
     // desktop's font.
-    DesktopFontInForce() = QApplication::font();
-    if (!designFamily_.isEmpty()) {
-        QFont design = DesktopFont();
-        design.setFamilies({designFamily_});
-        design.setPointSize(8);
-        QApplication::setFont(design); // first: it clears the fonts of single classes
-        QApplication::setFont(DesktopFont(), "QMenu");
-        QToolTip::setFont(DesktopFont());
-    }
+    if (designFamily_.isEmpty())
+        return;
+    QFont design = DesktopFont();
+    design.setFamilies({designFamily_});
+    design.setPointSize(8);
+    settingFont_ = true;
+    QApplication::setFont(design); // first: it clears the fonts of single classes
+    QApplication::setFont(DesktopFont(), "QMenu");
+    QToolTip::setFont(DesktopFont());
+    settingFont_ = false;
+}
+
+void TApplication::DesktopFontChanged(const QFont &font)
+{
+    DesktopFontInForce() = font;
+    UseDesignFont();
+    for (TForm *form : std::as_const(forms_))
+        form->SetScale(DesktopScale(font));
+}
+
+qreal DesktopScale(const QFont &desktopFont)
+{
+    // 10 pt is 40/3 pixels at the 96 dpi Qt lays windows out at.
+    const qreal points =
+        desktopFont.pointSizeF() > 0 ? desktopFont.pointSizeF() : desktopFont.pixelSize() * 0.75;
+    return std::max<qreal>(1, points / 10);
 }
 
 const QFont &DesktopFont()
@@ -129,6 +152,7 @@ QString TApplication::WindowTitleFor(const TForm *form) const
 void TApplication::Adopt(TForm *form)
 {
     forms_.append(form);
+    form->SetScale(DesktopScale(DesktopFont()));
     if (!mainForm_) {
         mainForm_ = form;
         connect(form, &TForm::Closed, this, [] { QApplication::quit(); });
@@ -164,6 +188,17 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == qApp && event->type() == QEvent::LocaleChange)
         RefreshLocale();
+    // A desktop that changes its font tells each window its theme changed (the application's font
+    // is the program's own, so Qt does not change it); one that sets the application's font
+    // itself replaces the windows' design family, which is put back.
+    if (event->type() == QEvent::ThemeChange && watched->isWindowType()) {
+        const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        if (desktop != DesktopFont())
+            DesktopFontChanged(desktop);
+    }
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange && !settingFont_ &&
+        !designFamily_.isEmpty() && QApplication::font().families().value(0) != designFamily_)
+        DesktopFontChanged(QApplication::font());
     return QObject::eventFilter(watched, event);
 }
 

@@ -49,6 +49,10 @@ public:
 
     int Run();
 
+    // The desktop's font changed (its size too): menus, tooltips and error boxes take it, and the
+    // windows are scaled by DesktopScale.
+    void DesktopFontChanged(const QFont &font);
+
     // Runs a handler; an exception that escapes it is shown in the error box and goes no further.
     void Guard(const std::function<void()> &handler);
     void ShowException(const std::exception &error);
@@ -68,12 +72,15 @@ private:
     void BeginModal();
     void EndModal();
     bool ShowInDesignFamily(QWidget *widget) const;
+    // The windows' font made the application's (the design family), the desktop's for the rest.
+    void UseDesignFont();
 
     QString title_;
     QString designFamily_;
     TForm *mainForm_ = nullptr;
     QList<TForm *> forms_;
     int modalDepth_ = 0;
+    bool settingFont_ = false;
 };
 
 extern TApplication *Application;
@@ -85,6 +92,11 @@ QString ErrorMessage(const std::exception &error);
 // Why the store failed, in the person's language, for the error box's second line; empty where
 // there is nothing more to say.
 QString CauseText(StoreCause cause, int error);
+
+// How much larger than designed the windows are drawn: the desktop font's size over the 10 pt the
+// windows were designed beside, where that is above 1 (a 15 pt desktop font makes them 1.5 times
+// as large); 1 at 10 pt and below.
+qreal DesktopScale(const QFont &desktopFont);
 
 // The desktop's own font, as it was before the application's font became the windows' family:
 // what error boxes, tooltips, menus and the calendar are shown in.

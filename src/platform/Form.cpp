@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <climits>
+#include <cmath>
 #include <utility>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -284,10 +285,77 @@ void TForm::SizeToText(QLabel *label)
         label->move(right - label->width() + 1, label->y());
 }
 
+void TForm::NoteDesign()
+{
+    designSize_ = size();
+    if (testAttribute(Qt::WA_SetFont))
+        designFont_ = font();
+    // The controls the design places: the form's and its group boxes' (a control lays out its
+    // own parts, as a spin box its box and arrows).
+    QList<QWidget *> containers{this};
+    while (!containers.isEmpty()) {
+        QWidget *container = containers.takeFirst();
+        for (QWidget *widget : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (widget->isWindow())
+                continue;
+            design_.append({widget, widget->geometry(),
+                            widget->testAttribute(Qt::WA_SetFont) ? std::optional(widget->font())
+                                                                  : std::nullopt});
+            if (qobject_cast<QGroupBox *>(widget))
+                containers << widget;
+        }
+    }
+}
+
+void TForm::SetScale(qreal scale)
+{
+    if (scale == scale_ || designSize_.isEmpty())
+        return;
+    // A window not shown yet stands where a larger scale factor would put it; one on the screen
+    // stays where the person has it.
+    if (!everShown_)
+        move(int(std::lround(x() * scale / scale_)), int(std::lround(y() * scale / scale_)));
+    scale_ = scale;
+    const auto scaled = [scale](int length) { return int(std::lround(length * scale)); };
+    const auto scaledFont = [scale](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+        return font;
+    };
+    // The form's font first: the controls that take it have it scaled before they are placed.
+    if (designFont_)
+        setFont(scaledFont(*designFont_));
+    else
+        setFont(scale == 1 ? QFont() : scaledFont(QApplication::font(this)));
+    for (const DesignPlace &place : std::as_const(design_)) {
+        const QRect &g = place.geometry;
+        place.widget->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()),
+                                  scaled(g.height()));
+        place.widget->setFont(place.font ? scaledFont(*place.font) : QFont());
+    }
+    const QSize size(scaled(designSize_.width()), scaled(designSize_.height()));
+    if (minimumSize() == maximumSize())
+        setFixedSize(size);
+    else
+        resize(size);
+    // Labels take the size of their text again, and captions are fitted at the new size.
+    labelsSized_ = false;
+    if (isVisible()) {
+        labelsSized_ = true;
+        for (QLabel *label : findChildren<QLabel *>())
+            SizeToText(label);
+        FitCaptions();
+        KeepOnScreen();
+    }
+}
+
 void TForm::Loaded()
 {
     if (layoutDirection() == Qt::RightToLeft)
         Mirror(this);
+    NoteDesign();
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         const QVariant result = button->property("ModalResult");
         if (result.isValid())
@@ -301,6 +369,7 @@ void TForm::Loaded()
 
 void TForm::showEvent(QShowEvent *event)
 {
+    everShown_ = true;
     if (!labelsSized_) {
         // Labels take the size of their text before they are first painted; measuring the text
         // of a form that stays hidden would only slow the start.

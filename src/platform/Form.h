@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+
+#include <optional>
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 
@@ -49,6 +52,11 @@ public:
     // form is closed (mrCancel). The timer and every other window keep being served meanwhile.
     int ShowModal();
 
+    // Draws the form larger than designed (a larger desktop font): every control's place and size,
+    // every font and the form's own size times scale; 1 is the design. Set again at any time.
+    void SetScale(qreal scale);
+    qreal Scale() const { return scale_; }
+
 Q_SIGNALS:
     void Create();
     // Raised when the form is shown, before it is painted.
@@ -73,6 +81,8 @@ protected:
 
 private:
     static void SizeToText(class QLabel *label);
+    // Notes the design's places and fonts, before anything is scaled, sized to text or fitted.
+    void NoteDesign();
     void ScreensChanged();
     // Moves the window, frame and all, into the available area of its screen where any of it lies
     // outside, just enough; a window that fits stays where it is. Each time it is shown.
@@ -82,6 +92,17 @@ private:
     TFormStyle formStyle_ = fsNormal;
     int modalResult_ = mrNone;
     bool labelsSized_ = false;
+    struct DesignPlace
+    {
+        QWidget *widget;
+        QRect geometry;
+        std::optional<QFont> font; // the control's own; none where it takes its form's
+    };
+    QList<DesignPlace> design_;
+    QSize designSize_;
+    std::optional<QFont> designFont_; // the form's own font, where the design gives it one
+    qreal scale_ = 1;
+    bool everShown_ = false;
     bool keepOpen_ = false;
     class QEventLoop *modalLoop_ = nullptr;
 };
