@@ -137,6 +137,13 @@ See tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -209,6 +216,18 @@ See tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>الإعدادات (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>إبقاء النافذة فوق النوافذ الأخرى (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>التوقف عن إبقاء النافذة فوق النوافذ الأخرى (B)</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,13 @@ Siehe tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -207,6 +214,18 @@ Siehe tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>Einstellungen (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>Das Fenster über den anderen halten (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>Das Fenster nicht mehr über den anderen halten (B)</translation>
     </message>
 </context>
 <context>

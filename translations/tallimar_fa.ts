@@ -138,6 +138,13 @@ See tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>تقویم</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -205,6 +212,18 @@ See tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>نمایش</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>تنظیمات (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>نگه داشتن پنجره روی پنجره‌های دیگر (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>دیگر پنجره را روی پنجره‌های دیگر نگه ندار (B)</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,13 @@ Voir tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -207,6 +214,18 @@ Voir tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>Réglages (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>Garder la fenêtre au-dessus des autres (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>Ne plus garder la fenêtre au-dessus des autres (B)</translation>
     </message>
 </context>
 <context>

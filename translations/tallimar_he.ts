@@ -137,6 +137,13 @@ See tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>לוח שנה</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -205,6 +212,18 @@ See tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>הצג</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>הגדרות (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>השארת החלון מעל החלונות האחרים (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>הפסקת השארת החלון מעל האחרים (B)</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@ tallimar(1) を参照してください。
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -204,6 +211,18 @@ tallimar(1) を参照してください。
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>表示</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>設定 (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>ウィンドウを他のウィンドウより手前に表示する (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>ウィンドウを手前に表示するのをやめる (B)</translation>
     </message>
 </context>
 <context>

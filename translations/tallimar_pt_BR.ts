@@ -139,6 +139,13 @@ Veja tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -207,6 +214,18 @@ Veja tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>Configurar (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>Manter a janela acima das outras (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>Deixar de manter a janela acima das outras (B)</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,13 @@ See tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -207,6 +214,18 @@ See tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>Настройка (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>Держать окно поверх остальных (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>Больше не держать окно поверх остальных (B)</translation>
     </message>
 </context>
 <context>

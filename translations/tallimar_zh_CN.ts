@@ -136,6 +136,13 @@ See tallimar(1).
     </message>
 </context>
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Days</source>
@@ -203,6 +210,18 @@ See tallimar(1).
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
         <translation>显示</translation>
+    </message>
+    <message>
+        <source>Configure (F1)</source>
+        <translation>设置 (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the window above the others (T)</source>
+        <translation>让窗口保持在其他窗口之上 (T)</translation>
+    </message>
+    <message>
+        <source>Stop keeping the window above the others (B)</source>
+        <translation>不再让窗口保持在其他窗口之上 (B)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "core/Countdown.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Contrast.h"
@@ -51,6 +52,14 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     // The greyed letter of "T" or "B" (the state it shows) stays readable under every scheme.
     for (QWidget *button : {Button1, Button2, Button3})
         KeepReadable(button, QPalette::Disabled, QPalette::ButtonText, QPalette::ButtonText);
+    // What a screen reader says of the three buttons: their keys, and the state "T" and "B" show.
+    ExposeKey(Button1, QStringLiteral("F1"));
+    Button1->setAccessibleDescription(tr("Configure (F1)"));
+    const auto onTop = [this] { return FormStyle() == fsStayOnTop; };
+    ExposeToggle(Button2, onTop, QStringLiteral("T"));
+    Button2->setAccessibleDescription(tr("Keep the window above the others (T)"));
+    ExposeToggle(Button3, onTop, QStringLiteral("B"));
+    Button3->setAccessibleDescription(tr("Stop keeping the window above the others (B)"));
 
     Timer1 = new TTimer(this);
     Timer1->SetInterval(1000);
@@ -91,6 +100,7 @@ void TForm1::AnnounceMoment()
                    tr("Show", "the notification's button that brings the window back")};
     Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
     RequestAttention();
+    Alert(this);
 }
 
 void TForm1::Timer1Timer()
@@ -104,11 +114,15 @@ void TForm1::Timer1Timer()
             Edit2->SetText(QStringLiteral("?"));
             Edit3->SetText(tr("to", "the prompt in the four boxes: Press ? to Set"));
             Edit4->SetText(tr("Set", "the prompt in the four boxes: Press ? to Set"));
+            // Read as one sentence, not as four boxes ("Hours: ?").
+            setAccessibleDescription(
+                QStringList{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()}.join(u' '));
             // A cleared target leaves no count behind on the taskbar, where it would stand still.
             Application->SetTitle(QLatin1String(ProgramTitle));
             return;
         }
         const auto figures = SplitCountdown(TargetDate, now);
+        setAccessibleDescription(QString());
         Edit1->SetText(ToQString(IntToStr(figures->days)));
         Edit2->SetText(ToQString(IntToStr(figures->hours)));
         Edit3->SetText(ToQString(IntToStr(figures->minutes)));
@@ -157,6 +171,8 @@ void TForm1::Button2Click()
         SetFormStyle(fsStayOnTop);
         Button2->setEnabled(false);
         Button3->setEnabled(true);
+        ToggleChanged(Button2);
+        ToggleChanged(Button3);
     });
 }
 
@@ -166,5 +182,7 @@ void TForm1::Button3Click()
         SetFormStyle(fsNormal);
         Button2->setEnabled(true);
         Button3->setEnabled(false);
+        ToggleChanged(Button2);
+        ToggleChanged(Button3);
     });
 }

@@ -5,6 +5,7 @@
 
 #include "core/DateTime.h"
 #include "core/SettingsStore.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/ClickLabel.h"
 #include "platform/Contrast.h"
@@ -23,6 +24,7 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
 {
     ui_->setupUi(this);
     Loaded();
+    ExposeAsDialog(this);
     SetCaption(windowTitle());
     move(261, 198);
 

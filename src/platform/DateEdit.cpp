@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextCharFormat>
+#include <QKeySequence>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -255,6 +256,10 @@ TDateEdit::TDateEdit(QWidget *parent)
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
     button_->setObjectName(QStringLiteral("CalendarButton"));
+    // Named for a screen reader, with the key that drops the calendar from the box.
+    button_->setAccessibleName(tr("Calendar"));
+    button_->setAccessibleDescription(
+        QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText));
     setTextMargins(0, 0, ButtonWidth, 0);
     PlaceButton();
     connect(button_, &QToolButton::clicked, this, &TDateEdit::DropDown);

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,8 +56,14 @@ void TRxSpinEdit::SetValue(std::int64_t value)
 
 void TRxSpinEdit::SetText(const QString &text)
 {
-    if (lineEdit()->text() != text)
-        lineEdit()->setText(text);
+    if (lineEdit()->text() == text)
+        return;
+    lineEdit()->setText(text);
+    // Each step is spoken: the value a screen reader reads changed.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, QVariant::fromValue(qlonglong(Value())));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TRxSpinEdit::stepBy(int steps)

@@ -13,6 +13,10 @@ class TRxSpinEdit : public QAbstractSpinBox
     Q_OBJECT
     Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
     Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+    // What a screen reader reads a spin box's value and range from (Qt's names for them).
+    Q_PROPERTY(qlonglong value READ AccessibleValue WRITE SetAccessibleValue)
+    Q_PROPERTY(int minimum READ MinValue)
+    Q_PROPERTY(int maximum READ MaxValue)
 
 public:
     explicit TRxSpinEdit(QWidget *parent = nullptr);
@@ -24,6 +28,8 @@ public:
 
     std::int64_t Value() const;
     void SetValue(std::int64_t value);
+    qlonglong AccessibleValue() const { return Value(); }
+    void SetAccessibleValue(qlonglong value) { SetValue(value); }
     QString Text() const { return text(); }
     void SetText(const QString &text);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// What a screen reader is told of controls whose own accessible description falls short.
+
+// A button that shows a state of its window (the stay-on-top letters): read as a toggle button,
+// checked while `checked` answers true, with `key` as the key that presses it.
+void ExposeToggle(QAbstractButton *button, std::function<bool()> checked, const QString &key);
+
+// The key that presses a button from anywhere in its window ("F1" for "?").
+void ExposeKey(QAbstractButton *button, const QString &key);
+
+// A window read as a dialog (its role), whatever kind of window the window manager is told.
+void ExposeAsDialog(QWidget *window);
+
+// Tells a screen reader that a toggle's state may have changed.
+void ToggleChanged(QAbstractButton *button);
+
+// Raises an accessible alert on a window: a moment that must be heard now, not when the person
+// next reads the window.
+void Alert(QWidget *window);

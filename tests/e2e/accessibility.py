@@ -1,0 +1,138 @@
+"""What a screen reader reads of the running program (its pid the first argument), through AT-SPI.
+
+Every check says what it expected; every wait has a limit. Keys go in with xdotool, as a person
+types them; the tree is read as Orca reads it.
+"""
+import datetime
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PID = int(sys.argv[1])
+failures = []
+
+
+def check(ok, what):
+    print(("ok: " if ok else "FAIL: ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def eventually(probe, limit=10.0):
+    """The probe's first true answer within the limit, or its last one."""
+    deadline = time.monotonic() + limit
+    while True:
+        try:
+            answer = probe()
+        except Exception:  # a window or a control not there yet
+            answer = None
+        if answer or time.monotonic() > deadline:
+            return answer
+        time.sleep(0.1)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == PID:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None):
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def text(node):
+    return node.queryText().getText(0, -1)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
+
+
+app = eventually(application, 20)
+if app is None:
+    print("FAIL: the program is not on the accessibility bus")
+    sys.exit(1)
+
+# The main window: its four boxes by name, its buttons with what they do and their keys.
+main = eventually(lambda: next((w for w in app if w.name.endswith("Exam day")), None))
+check(main is not None, "the main window is there, named after its taskbar title")
+boxes = {name: find(main, "text", name) for name in ("Days", "Hours", "Minutes", "Seconds")}
+check(all(boxes.values()), "the four boxes are named Days, Hours, Minutes, Seconds")
+configure = find(main, "push button", "Help/Setup")
+top = find(main, "push button", "Always On Top")
+back = find(main, "push button", "Disable Always On Top")
+check(configure is not None and configure.description == "Configure (F1)",
+      '"?" is described as "Configure (F1)" (was its name again)')
+check(configure is not None and configure.queryAction().getKeyBinding(0) == "F1",
+      '"?" tells its key, F1')
+check(top is not None and top.queryAction().getKeyBinding(0) == "T", '"T" tells its key')
+check(top is not None and "checked" not in states(top), '"T" is not checked at the start')
+
+# "t": the window is kept above the others, and both letters say so.
+key("t")
+check(eventually(lambda: "checked" in states(top) and "checked" in states(back)),
+      '"T" and "B" are checked once "t" keeps the window on top (was no state at all)')
+key("b")
+check(eventually(lambda: "checked" not in states(top)), '"b" takes the state back')
+
+# The dialog: its role, the spin boxes' values and ranges, the calendar button's name.
+key("F1")
+dialog = eventually(lambda: next((w for w in app if w.getRoleName() == "dialog"), None))
+check(dialog is not None and dialog.name == "Configure",
+      'the dialog has the dialog role (was "filler")')
+hours = find(dialog, "spin button", "Hours") if dialog else None
+if hours is not None:
+    value = hours.queryValue()
+    check((value.currentValue, value.minimumValue, value.maximumValue) == (12, 0, 23),
+          "the hour box reads 12 in 0..23 (was 0 in 0..0): %s in %s..%s"
+          % (value.currentValue, value.minimumValue, value.maximumValue))
+    hours.queryComponent().grabFocus()
+    check(eventually(lambda: "focused" in states(hours)), "the hour box takes the focus")
+    key("Up")
+    check(eventually(lambda: hours.queryValue().currentValue == 13),
+          "after Up the hour box reads 13: %s" % hours.queryValue().currentValue)
+else:
+    check(False, "the dialog has an hour box")
+calendar = find(dialog, "push button", "Calendar") if dialog else None
+check(calendar is not None and calendar.description == "Alt+Down",
+      'the calendar button is named "Calendar" and tells Alt+Down (was unnamed)')
+
+# OK: as the dialog goes, before the next tick, the boxes read the new target's count (13:00).
+ok = find(dialog, "push button", "OK") if dialog else None
+if ok is not None:
+    ok.queryAction().doAction(0)  # Qt presses it a moment later, as a click shown
+    deadline = time.monotonic() + 5
+    while "showing" in states(dialog) and time.monotonic() < deadline:
+        time.sleep(0.01)
+    read_at = datetime.datetime.now(datetime.timezone.utc)
+    left = datetime.datetime(2030, 1, 1, 13, 0, tzinfo=datetime.timezone.utc) - read_at
+    days, hours_left = left.days, left.seconds // 3600
+    shown = (text(boxes["Days"]), text(boxes["Hours"]))
+    check(shown == (str(days), str(hours_left)),
+          "as the dialog goes the boxes read %s days %s hours (the 13:00 target's): %s days %s hours"
+          % (days, hours_left, *shown))
+    check(main.name.startswith("%d Days %d:" % (days, hours_left)),
+          "as the dialog goes the window's name is the new count: %r" % main.name)
+else:
+    check(False, "the dialog has an OK button")
+
+sys.exit(1 if failures else 0)
