@@ -18,8 +18,12 @@ TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 
 bool TRxSpinEdit::ReadWhole(std::int64_t &value) const
 {
+    return ReadWholeText(lineEdit()->text(), value);
+}
+
+bool TRxSpinEdit::ReadWholeText(QString typed, std::int64_t &value)
+{
     // Pasted digits of another script read as the digits they are.
-    QString typed = lineEdit()->text();
     for (QChar &c : typed)
         if (c.unicode() >= 0x80 && c.category() == QChar::Number_DecimalDigit)
             c = QChar(u'0' + c.digitValue());
@@ -103,6 +107,23 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
     QKeyEvent *typed = ascii ? ascii.get() : event;
     if (RefuseTyped(typed, wholeNumberCharacter))
         return;
+    // A typed character that would make the box show a number past its bounds is refused, as a
+    // date box refuses a digit with no place: the box never shows 25 hours to store 23.
+    if (typed->text().size() == 1 && wholeNumberCharacter(typed->text().front()) &&
+        !(typed->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QLineEdit *edit = lineEdit();
+        QString next = edit->text();
+        if (edit->hasSelectedText())
+            next.replace(edit->selectionStart(), edit->selectedText().size(), typed->text());
+        else
+            next.insert(edit->cursorPosition(), typed->text());
+        std::int64_t value = 0;
+        if (ReadWholeText(next, value) && (value < min_ || value > max_)) {
+            Beep();
+            event->accept();
+            return;
+        }
+    }
     QAbstractSpinBox::keyPressEvent(typed);
     event->setAccepted(typed->isAccepted());
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // A whole-number spin box with bounds. Typing takes digits (of every script, shown as 0 to 9), "+"
-// and "-" (anything else beeps); pasted text passes. Reading gives the typed number unlimited, or
+// and "-" (anything else beeps, as does a character that would make a number past the bounds);
+// pasted text passes. Reading gives the typed number unlimited, or
 // the lower bound for text that is no whole number; writing limits to the bounds. Leaving the box
 // for another control writes an out-of-range number back limited. Enter and Esc do nothing.
 class TRxSpinEdit : public QAbstractSpinBox
@@ -43,6 +44,7 @@ protected:
 
 private:
     bool ReadWhole(std::int64_t &value) const;
+    static bool ReadWholeText(QString text, std::int64_t &value);
 
     int min_ = 0;
     int max_ = 0;

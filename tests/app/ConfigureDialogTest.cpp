@@ -252,7 +252,7 @@ private Q_SLOTS:
             Type(Form2->DateEdit1, box.typed);
             QTest::mouseClick(Form2->spHour, Qt::LeftButton, {}, QPoint(10, 10));
             Form2->spHour->selectAll();
-            Type(Form2->spHour, "99"); // limited to 23 when the focus moves on
+            Type(Form2->spHour, "99"); // the second 9 refused: 99 hours never shows
             QTest::keyClick(Form2->spHour, Qt::Key_Tab);
             Form2->spMin->selectAll();
             Type(Form2->spMin, "5");
@@ -265,15 +265,15 @@ private Q_SLOTS:
             QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
         });
         QVERIFY(!Form2->isVisible());
-        const double expected = DateToSerial({2030, 12, 31}) + TimeFraction(23, 5, 0);
+        const double expected = DateToSerial({2030, 12, 31}) + TimeFraction(9, 5, 0);
         QCOMPARE(Form1->TargetDate, expected);
         QCOMPARE(Form1->Caption(), QStringLiteral("New year"));
-        QCOMPARE(Stored("date"), QStringLiteral("47848.9618055556")); // 31 December 2030, 23:05
+        QCOMPARE(Stored("date"), QStringLiteral("47848.3784722222")); // 31 December 2030, 9:05
         QCOMPARE(Stored("title"), QStringLiteral("New year"));
         // The countdown shows it at once (it showed the old count until the next tick), and the
         // next tick is armed less than a second away.
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("1477 Days 11:5:0 \u2014 New year"));
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1477"));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("1476 Days 21:5:0 \u2014 New year"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1476"));
         QVERIFY(Form1->Timer1->ArmedDelay() > 0 && Form1->Timer1->ArmedDelay() <= 1000);
     }
 

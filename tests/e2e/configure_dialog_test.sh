@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A person sets a target in the Configure dialog: "?", a date typed as people write it, a time (the
-# hours in Persian digits, as a Persian keyboard types them) and a title, then "OK". The store
+# hours in Persian digits, as a Persian keyboard types them, one digit too many in the minutes) and
+# a title, then "OK". The store
 # then holds the exact number text, the title bar counts down, and a restart shows the same.
 . "$(dirname "$0")/lib.sh"
 export LC_ALL=en_GB.UTF-8 # the date box reads DD/MM/YYYY
@@ -15,7 +16,7 @@ click_at "$dlg" $DATE_BOX
 xdotool type --delay 20 "24/12/2030"
 type_into "$dlg" $HOURS_BOX "۱۸"
 xdotool key Tab ctrl+a
-xdotool type --delay 20 "30"     # minutes
+xdotool type --delay 20 "305"    # minutes: the 5 would make 305 and is refused (was stored 59)
 xdotool key Tab ctrl+a
 xdotool type --delay 20 "15"     # seconds
 type_into "$dlg" $TITLE_BOX "Christmas Eve"

@@ -554,6 +554,22 @@ private Q_SLOTS:
         QTest::newRow("letters refused, digits taken") << ""
                                                        << "type:a1b.2"
                                                        << "12" << 12LL;
+        // A typed number past a bound is refused as it is typed: the box showed 25 and the
+        // target became 23:00.
+        QTest::newRow("typed 25 refused at the 5 (was shown, 23 stored)") << ""
+                                                                          << "type:25"
+                                                                          << "2" << 2LL;
+        QTest::newRow("typed 23, the top, taken") << ""
+                                                  << "type:23"
+                                                  << "23" << 23LL;
+        QTest::newRow("a digit after 12 refused (was 125)") << "12"
+                                                            << "type:5"
+                                                            << "12" << 12LL;
+        QTest::newRow("typed -3 refused at the 3") << ""
+                                                   << "type:-3"
+                                                   << "-" << 0LL;
+        QTest::newRow("a Persian digit past the top refused")
+            << "3" << QString::fromUtf8("type:۰") << "3" << 3LL;
         QTest::newRow("a lone minus reads as 0") << ""
                                                  << "type:-"
                                                  << "-" << 0LL;
