@@ -129,8 +129,8 @@ std::string FittedBoxText(const DateBoxFormat &format, std::string_view shortDat
     return out;
 }
 
-std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view shortDateFormat,
-                                  std::string_view text, std::size_t cursor, bool closingSeparator)
+std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view text,
+                                  std::size_t cursor, bool closingSeparator)
 {
     const auto fields = BoxFields(format);
     for (std::size_t field = 0; field < (closingSeparator ? 3 : 2); ++field) {
@@ -145,7 +145,9 @@ std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view 
                     digits += text[i];
             if (digits.empty())
                 return std::nullopt;
-            const char fill = part == 'y' ? ' ' : FillOf(format, shortDateFormat, part);
+            // A day or month ended early shows as people write it with zeros, as the calendar
+            // writes it; a short year keeps its blank (and so the two-digit rule).
+            const char fill = part == 'y' ? ' ' : '0';
             std::string out(text);
             out.replace(start, width, std::string(width - digits.size(), fill) + digits);
             return BoxTyping{out, next};

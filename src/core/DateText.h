@@ -71,9 +71,8 @@ struct BoxTyping
 // No value (the separator is refused) in the last field, or where no digit of the field precedes
 // the cursor. Where the short date format ends with a separator ("yy. M. d."), one typed in the
 // last field ends that field too, and typing goes on at the end.
-std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view shortDateFormat,
-                                  std::string_view text, std::size_t cursor,
-                                  bool closingSeparator = false);
+std::optional<BoxTyping> EndField(const DateBoxFormat &format, std::string_view text,
+                                  std::size_t cursor, bool closingSeparator = false);
 
 // Whether a typed character is taken as a date separator: the box's own, "/", "." or "-".
 bool IsDateSeparator(const DateBoxFormat &format, char32_t typed);

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -19,7 +20,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextCharFormat>
-#include <QKeySequence>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -449,8 +449,7 @@ void TDateEdit::Type(const QString &typed)
                 continue;
             }
             const std::optional<BoxTyping> ended =
-                EndField(format_, shortDateFormat_, shown.toStdString(), std::size_t(at),
-                         endsWithSeparator_);
+                EndField(format_, shown.toStdString(), std::size_t(at), endsWithSeparator_);
             if (!ended) {
                 Beep();
                 continue;

@@ -55,8 +55,12 @@ TEST(DateBoxTyping, ASeparatorEndsTheField)
     };
     const std::optional<BoxTyping> refused;
     const Case cases[] = {
-        {"en_US one-digit month", "M/d/yy", "3 /  /    ", 1, BoxTyping{" 3/  /    ", 3}},
-        {"en_US one-digit day", "M/d/yy", " 3/1 /    ", 4, BoxTyping{" 3/ 1/    ", 6}},
+        // Zeros, as the calendar writes them, though the format writes none: a blank where
+        // people write nothing showed " 1/ 5/2031".
+        {"en_US one-digit month (was a blank)", "M/d/yy", "3 /  /    ", 1,
+         BoxTyping{"03/  /    ", 3}},
+        {"en_US one-digit day (was a blank)", "M/d/yy", "03/1 /    ", 4,
+         BoxTyping{"03/01/    ", 6}},
         {"fr_FR month after a full day", "dd/MM/yyyy", "14/3 /    ", 4, BoxTyping{"14/03/    ", 6}},
         {"de_DE", "dd.MM.yy", "14.3 .    ", 4, BoxTyping{"14.03.    ", 6}},
         {"ja_JP month", "yyyy/MM/dd", "2027/3 /  ", 6, BoxTyping{"2027/03/  ", 8}},
@@ -64,7 +68,7 @@ TEST(DateBoxTyping, ASeparatorEndsTheField)
         {"two-digit year ended early stays two digits", "yyyy/MM/dd", "27  /  /  ", 2,
          BoxTyping{"  27/  /  ", 5}},
         {"three-digit year ended early", "yyyy/MM/dd", "800 /  /  ", 3, BoxTyping{" 800/  /  ", 5}},
-        {"ko_KR", "yy. M. d.", "2027.3 .  ", 6, BoxTyping{"2027. 3.  ", 8}},
+        {"ko_KR", "yy. M. d.", "2027.3 .  ", 6, BoxTyping{"2027.03.  ", 8}},
         {"digits after the cursor are dropped", "dd/MM/yyyy", "12/34/    ", 4,
          BoxTyping{"12/03/    ", 6}},
         {"refused in the last field", "dd/MM/yyyy", "14/03/20  ", 8, refused},
@@ -73,8 +77,7 @@ TEST(DateBoxTyping, ASeparatorEndsTheField)
         {"refused after blanks only", "dd/MM/yyyy", "14/  /    ", 5, refused},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(EndField(DateBoxFormatFrom(c.shortFormat), c.shortFormat, c.text, c.cursor),
-                  c.expected)
+        EXPECT_EQ(EndField(DateBoxFormatFrom(c.shortFormat), c.text, c.cursor), c.expected)
             << c.name;
 }
 
@@ -83,9 +86,9 @@ TEST(DateBoxTyping, ASeparatorEndsTheField)
 TEST(DateBoxTyping, AClosingSeparatorEndsTheLastField)
 {
     const F ko = DateBoxFormatFrom("yy. M. d.");
-    EXPECT_EQ(EndField(ko, "yy. M. d.", "2031. 1.5 ", 9, true), (BoxTyping{"2031. 1. 5", 10}));
-    EXPECT_EQ(EndField(ko, "yy. M. d.", "2031. 1.  ", 8, true), std::nullopt);
-    EXPECT_EQ(EndField(ko, "yy. M. d.", "2031. 1.5 ", 9), std::nullopt);
+    EXPECT_EQ(EndField(ko, "2031. 1.5 ", 9, true), (BoxTyping{"2031. 1.05", 10}));
+    EXPECT_EQ(EndField(ko, "2031. 1.  ", 8, true), std::nullopt);
+    EXPECT_EQ(EndField(ko, "2031. 1.5 ", 9), std::nullopt);
 }
 
 TEST(DateBoxTyping, SeparatorsTakenBesidesTheBoxsOwn)

@@ -69,12 +69,13 @@ private Q_SLOTS:
             << "de_DE"
             << "14.3.27"
             << "14.03.27  " << march14 << 0;
-        QTest::newRow("hi_IN one-letter fields pad with blanks") << "hi_IN"
-                                                                 << "14/3/27"
-                                                                 << "14/ 3/27  " << march14 << 0;
+        QTest::newRow("hi_IN one-letter fields pad with zeros (were blanks)")
+            << "hi_IN"
+            << "14/3/27"
+            << "14/03/27  " << march14 << 0;
         QTest::newRow("en_US month first (was 31/42/7)") << "en_US"
                                                          << "3/14/27"
-                                                         << " 3/14/27  " << march14 << 0;
+                                                         << "03/14/27  " << march14 << 0;
         // The year field has four digits in every locale; Qt's short formats mostly give two.
         QTest::newRow("en_US four-digit year (was 12/24/20, 24 Dec 2020)")
             << "en_US"
@@ -116,7 +117,7 @@ private Q_SLOTS:
             << "2027/03/14" << march14 << 0;
         QTest::newRow("ko_KR year first, 2-digit year") << "ko_KR"
                                                         << "27.3.14"
-                                                        << "  27. 3.14" << march14 << 0;
+                                                        << "  27.03.14" << march14 << 0;
         QTest::newRow("a dash or a full stop ends a field too")
             << "en_GB"
             << "1-2.2030"
@@ -185,7 +186,7 @@ private Q_SLOTS:
         const int jan5 = Serial(2031, 1, 5), christmasEve = Serial(2030, 12, 24);
         const auto row = [](const char *name) { return &QTest::newRow(name); };
         *row("en_US tab, 1/5/31 (was 1/5/3130)")
-            << "en_US" << stored << QStringList{"tab", "type:1/5/31"} << " 1/ 5/31  " << jan5 << 0;
+            << "en_US" << stored << QStringList{"tab", "type:1/5/31"} << "01/05/31  " << jan5 << 0;
         *row("en_GB tab, 5/1/31 (was 05/01/3130)")
             << "en_GB" << stored << QStringList{"tab", "type:5/1/31"} << "05/01/31  " << jan5 << 0;
         *row("de_DE tab, 5.1.31 (was 05.01.3130)")
@@ -194,10 +195,10 @@ private Q_SLOTS:
             << "ja_JP" << stored << QStringList{"tab", "type:2031/1/5"} << "2031/01/5 " << jan5
             << 0;
         *row("ko_KR tab, 2031. 1. 5. (the closing full stop beeped)")
-            << "ko_KR" << stored << QStringList{"tab", "type:2031. 1. 5."} << "2031. 1. 5" << jan5
+            << "ko_KR" << stored << QStringList{"tab", "type:2031. 1. 5."} << "2031.01.05" << jan5
             << 0;
         *row("en_US from the start without tab, 1/5/31")
-            << "en_US" << stored << QStringList{"key:Home", "type:1/5/31"} << " 1/ 5/31  " << jan5
+            << "en_US" << stored << QStringList{"key:Home", "type:1/5/31"} << "01/05/31  " << jan5
             << 0;
         *row("one digit of the year corrected")
             << "en_US" << stored << QStringList{"cursor:8", "type:4"} << "12/24/2040"
@@ -211,7 +212,7 @@ private Q_SLOTS:
             << christmasEve << 0;
         *row("ctrl+a at the end, then typed over (selected nothing, beeped)")
             << "en_US" << stored << QStringList{"key:End", "key:Ctrl+A", "type:1/5/31"}
-            << " 1/ 5/31  " << jan5 << 0;
+            << "01/05/31  " << jan5 << 0;
         *row("ctrl+a, ctrl+v at the end of a blank box (did nothing)")
             << "en_US" << QDate()
             << QStringList{"key:End", "clip:12/24/2030", "key:Ctrl+A", "key:Ctrl+V"} << "12/24/2030"
@@ -232,7 +233,7 @@ private Q_SLOTS:
                      << QStringList{"tab", "type:1", "key:Ctrl+Z", "key:Ctrl+Shift+Z"}
                      << "1 /  /    " << 0 << 0;
         *row("shift+tab in, 1/5/31 (was typed into the old date)")
-            << "en_US" << stored << QStringList{"backtab", "type:1/5/31"} << " 1/ 5/31  " << jan5
+            << "en_US" << stored << QStringList{"backtab", "type:1/5/31"} << "01/05/31  " << jan5
             << 0;
         *row("shift+tab in selects it all: one digit replaces the date (was 1/24/2030)")
             << "en_US" << stored << QStringList{"backtab", "type:1"} << "1 /  /    " << 0 << 0;
@@ -384,7 +385,7 @@ private Q_SLOTS:
                                                                          << "1404/12/30" << 0;
         QTest::newRow("fa_AF") << "fa_AF"
                                << "type:1404/1/1"
-                               << "1404/ 1/1 " << Serial(2025, 3, 21);
+                               << "1404/01/1 " << Serial(2025, 3, 21);
         QTest::newRow("fa_IR pasted in Persian digits")
             << "fa_IR" << QString::fromUtf8("paste:۱۴۰۹/۱۰/۰۳") << "1409/10/ 3" << christmasEve;
         QTest::newRow("fa_IR pasted in the long form")
@@ -398,7 +399,7 @@ private Q_SLOTS:
             << "24/12/73  " << christmasEve;
         QTest::newRow("th_TH 29 February of a common year does not exist") << "th_TH"
                                                                            << "type:29/2/2568"
-                                                                           << "29/ 2/2568" << 0;
+                                                                           << "29/02/2568" << 0;
         QTest::newRow("th_TH pasted in the long form")
             << "th_TH" << QString::fromUtf8("paste:24 ธันวาคม 2573") << "24/12/2573" << christmasEve;
         QTest::newRow("th_TH pasted ISO 8601 is Gregorian (was 24 December 1487)")
