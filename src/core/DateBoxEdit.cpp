@@ -65,10 +65,11 @@ BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t fr
             }
         return {out, from};
     }
+    // Delete leaves the cursor at the digit it blanked, so that one typed there fills it.
     for (std::size_t i = from; i < out.size(); ++i)
         if (IsDigitPosition(fields, i)) {
             out[i] = ' ';
-            return {out, i + 1};
+            return {out, i};
         }
     return {out, from};
 }

@@ -31,7 +31,8 @@ std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view t
                                  std::size_t from, std::size_t to, char digit, bool flowing);
 
 // Backspace (backward) or Delete: the selection's digits are blanked, else the digit position
-// before (backward) or after the cursor, passing over a separator. Nothing to erase is no error.
+// before (backward) or after the cursor, passing over a separator; Delete leaves the cursor at the
+// digit it blanked. Nothing to erase is no error.
 BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t from, std::size_t to,
               bool backward);
 

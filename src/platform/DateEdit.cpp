@@ -24,6 +24,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int ButtonWidth = 20;
@@ -377,7 +379,8 @@ void TDateEdit::Put(const std::string &text, std::size_t cursor)
 void TDateEdit::Put(const QString &text, int cursor)
 {
     if (text != displayText()) {
-        undo_.append({displayText(), cursorPosition()});
+        if (!typingRun_)
+            undo_.append({displayText(), cursorPosition()});
         redo_.clear();
         setText(text);
     }
@@ -421,7 +424,19 @@ void TDateEdit::Cut()
 void TDateEdit::EraseSelectionOr(bool backward)
 {
     flowing_ = filled_ = false;
-    const std::size_t from = std::size_t(hasSelectedText() ? selectionStart() : cursorPosition());
+    const bool wasOverSeparator = std::exchange(overSeparator_, false);
+    std::size_t from = std::size_t(hasSelectedText() ? selectionStart() : cursorPosition());
+    // Backspace right after a separator goes back over it first, erasing nothing (it erased the
+    // digit before it, and "/" typed then ended that field one digit short).
+    if (backward && !hasSelectedText() && from > 0 && from <= std::size_t(displayText().size()) &&
+        !displayText().at(int(from) - 1).isDigit() &&
+        displayText().at(int(from) - 1) != QLatin1Char(' ')) {
+        if (!wasOverSeparator) {
+            overSeparator_ = true;
+            return;
+        }
+        --from;
+    }
     const std::size_t to = hasSelectedText() ? from + std::size_t(selectionLength()) : from;
     const BoxEdit erased = Erase(format_, displayText().toStdString(), from, to, backward);
     Put(erased.text, erased.cursor);
@@ -441,6 +456,11 @@ void TDateEdit::Type(const QString &typed)
             filled_ = filled;
             continue;
         }
+        if (IsDateSeparator(format_, c.unicode()) && std::exchange(overSeparator_, false)) {
+            flowing_ = true; // the separator is back: the next field is typed afresh
+            continue;
+        }
+        overSeparator_ = false;
         if (IsDateSeparator(format_, c.unicode())) {
             // Right after a field filled up, typing went on in the next one already; past the last
             // field, the separator that closes a format such as "yy. M. d." is taken as written.
@@ -455,6 +475,7 @@ void TDateEdit::Type(const QString &typed)
                 continue;
             }
             Put(ended->text, ended->cursor);
+            typingRun_ = true;
             flowing_ = true;
             continue;
         }
@@ -470,6 +491,7 @@ void TDateEdit::Type(const QString &typed)
             continue;
         }
         Put(edit->text, edit->cursor);
+        typingRun_ = true;
         flowing_ = filled_ = edit->flowing;
     }
 }
@@ -478,6 +500,13 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint() ||
+        (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        typingRun_ = false;
+        if (key != Qt::Key_Backspace)
+            overSeparator_ = false;
+    }
     if (key == Qt::Key_Down && (modifiers & Qt::AltModifier)) {
         DropDown();
         return;
@@ -537,7 +566,7 @@ void TDateEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void TDateEdit::mousePressEvent(QMouseEvent *event)
 {
-    flowing_ = filled_ = false;
+    flowing_ = filled_ = typingRun_ = overSeparator_ = false;
     QLineEdit::mousePressEvent(event);
     // A click where nothing can be typed goes where typing can start; from where it landed, not
     // where the masked line edit moved the cursor on to.
@@ -601,7 +630,7 @@ void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
-    flowing_ = filled_ = false;
+    flowing_ = filled_ = typingRun_ = overSeparator_ = false;
     // Coming back from the calendar is not a new visit: Esc still undoes the earlier typing.
     if (event->reason() != Qt::PopupFocusReason)
         textOnFocus_ = displayText();

@@ -119,6 +119,13 @@ private:
     bool filled_ = false;    // ... because the field before was typed full: a separator is spare
     bool endsWithSeparator_; // the short date format ends with one ("yy. M. d.")
     QList<Snapshot> undo_, redo_;
+    // Within a run of typed characters: the run's edits are undone together, back to the date the
+    // box had when it began (a click, another key or the focus ends a run).
+    bool typingRun_ = false;
+    // Backspace went back over the separator before the cursor (the mask keeps the cursor after
+    // it): a separator typed now puts it back with the fields as they were, a second Backspace
+    // erases the digit before it.
+    bool overSeparator_ = false;
     QToolButton *button_;
     TPopupCalendar *popup_ = nullptr;
 };

@@ -78,7 +78,12 @@ TEST(DateBoxEdit, BackspaceAndDeleteAtEveryPosition)
         {"backspace over a separator", "12/24/2030", 6, 6, true, {"12/2 /2030", 4}},
         {"backspace at the start", "12/24/2030", 0, 0, true, {"12/24/2030", 0}},
         {"backspace over a selection", "12/24/2030", 1, 7, true, {"1 /  / 030", 1}},
-        {"delete before a separator", "12/24/2030", 2, 2, false, {"12/ 4/2030", 4}},
+        {"delete before a separator: the cursor at the blank (typing went past it)",
+         "12/24/2030",
+         2,
+         2,
+         false,
+         {"12/ 4/2030", 3}},
         {"delete at the end", "12/24/2030", 10, 10, false, {"12/24/2030", 10}},
         {"delete of everything selected", "12/24/2030", 0, 10, false, {"  /  /    ", 0}},
     };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A person edits what is already there, in en_US: Backspace at the end of a stored date, a date
-# typed over one after Tab, dates pasted with Ctrl+V and with the middle button, a click in the
+# typed over one after Tab, a digit deleted and typed again, Backspace over a separator, a typed
+# run undone, dates pasted with Ctrl+V and with the middle button, a click in the
 # blank box's empty part; a stored title survives a new date, and a cleared target leaves no
 # count on the taskbar.
 . "$(dirname "$0")/lib.sh"
@@ -41,6 +42,26 @@ printf ' 12/24/2030 ' | xclip -selection clipboard 2>/dev/null
 dlg=$(open_configure "$main")
 xdotool key Tab ctrl+v
 ok_stores 47841.5 "' 12/24/2030 ' pasted"
+
+# Tab, End, Left, Delete, then 8: the 8 fills the blanked digit (it was refused, year 203 stored).
+dlg=$(open_configure "$main")
+xdotool key Tab End Left Delete
+xdotool type --delay 20 "8"
+ok_stores 50763.5 "Delete then 8 at the year's last digit"
+
+# End, Backspace five times (back over the "/"), then "/2031": the day stays 24 (was 2 December).
+dlg=$(open_configure "$main")
+click_at "$dlg" $DATE_BOX
+xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 20 "/2031"
+ok_stores 48206.5 "Backspace over the separator, then /2031"
+
+# Tab, 1/5/31, Ctrl+Z: the whole run undone at once (one press left 1/5/3: 5 January 2003).
+dlg=$(open_configure "$main")
+xdotool key Tab
+xdotool type --delay 20 "1/5/31"
+xdotool key ctrl+z
+ok_stores 48206.5 "1/5/31 typed, then Ctrl+Z"
 
 # The primary selection pasted with the middle button.
 printf '2031-01-05\n' | xclip -selection primary 2>/dev/null

@@ -242,6 +242,21 @@ private Q_SLOTS:
             << "en_US" << stored
             << QStringList{"tab", "type:1", "key:Ctrl+Z", "cursor:8", "type:4", "key:Ctrl+Shift+Z"}
             << "12/24/2040" << Serial(2040, 12, 24) << 0;
+        // Edits that stored another date than the one meant.
+        *row("tab, end, left, delete, 8 (the 8 was refused: the year 203 stored)")
+            << "en_US" << stored << QStringList{"tab", "key:End", "key:Left", "key:Del", "type:8"}
+            << "12/24/2038" << Serial(2038, 12, 24) << 0;
+        *row("backspace over the separator, then /2031 (was 2 December 2031)")
+            << "en_US" << stored
+            << QStringList{"key:End",       "key:Backspace", "key:Backspace", "key:Backspace",
+                           "key:Backspace", "key:Backspace", "type:/2031"}
+            << "12/24/2031" << Serial(2031, 12, 24) << 0;
+        *row("a typing run undone at once (was 1/5/3, 5 January 2003)")
+            << "en_US" << stored << QStringList{"tab", "type:1/5/31", "key:Ctrl+Z"} << "12/24/2030"
+            << christmasEve << 0;
+        *row("ctrl+y redoes the run (did nothing)")
+            << "en_US" << stored << QStringList{"tab", "type:1/5/31", "key:Ctrl+Z", "key:Ctrl+Y"}
+            << "01/05/31  " << jan5 << 0;
         *row("cut all") << "en_US" << stored << QStringList{"tab", "key:Ctrl+X"} << "  /  /    "
                         << 0 << 0;
         *row("a digit with no place still beeps")
