@@ -202,7 +202,7 @@ See tallimar(1).
         <translation>
             <numerusform>%1 يوم</numerusform>
             <numerusform>%1 يوم</numerusform>
-            <numerusform>%1 يومان</numerusform>
+            <numerusform>%1 يوم</numerusform>
             <numerusform>%1 أيام</numerusform>
             <numerusform>%1 يومًا</numerusform>
             <numerusform>%1 يوم</numerusform>
@@ -326,6 +326,11 @@ kept for you until you change them.</source>
     <message>
         <source>Next year</source>
         <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 </TS>

@@ -186,7 +186,7 @@ Siehe tallimar(1).
     <message>
         <source>Press</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>Drücke</translation>
+        <translation>Drücken</translation>
     </message>
     <message>
         <source>to</source>
@@ -324,6 +324,11 @@ für Sie gespeichert, bis Sie sie ändern.</translation>
     <message>
         <source>Next year</source>
         <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 </TS>

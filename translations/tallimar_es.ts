@@ -325,5 +325,10 @@ para usted hasta que los cambie.</translation>
         <source>Next year</source>
         <translation>Año siguiente</translation>
     </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM 'de' yyyy</translation>
+    </message>
 </context>
 </TS>

@@ -185,17 +185,17 @@ See tallimar(1).
     <message>
         <source>Press</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>بزنید</translation>
+        <translation>برای تنظیم</translation>
     </message>
     <message>
         <source>to</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>برای</translation>
+        <translation>را</translation>
     </message>
     <message>
         <source>Set</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>تنظیم</translation>
+        <translation>بزنید</translation>
     </message>
     <message numerus="yes">
         <source>%1 Days</source>
@@ -322,6 +322,11 @@ kept for you until you change them.</source>
     <message>
         <source>Next year</source>
         <translation>سال بعد</translation>
+    </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 </TS>

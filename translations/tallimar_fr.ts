@@ -186,7 +186,7 @@ Voir tallimar(1).
     <message>
         <source>Press</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>Appuyez</translation>
+        <translation>Appuyez sur</translation>
     </message>
     <message>
         <source>to</source>
@@ -324,6 +324,11 @@ conservés pour vous jusqu’à ce que vous les changiez.</translation>
     <message>
         <source>Next year</source>
         <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 </TS>

@@ -200,7 +200,7 @@ See tallimar(1).
         <source>%1 Days</source>
         <comment>the taskbar's count of days left</comment>
         <translation>
-            <numerusform>יום %1</numerusform>
+            <numerusform>%1 יום</numerusform>
             <numerusform>%1 ימים</numerusform>
         </translation>
     </message>
@@ -254,7 +254,7 @@ kept for you until you change them.</source>
     </message>
     <message>
         <source>Time (h/m/s):</source>
-        <translation>שעה (ש/ד/ש):</translation>
+        <translation>שעה (שע׳/דק׳/שנ׳):</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -322,6 +322,11 @@ kept for you until you change them.</source>
     <message>
         <source>Next year</source>
         <translation>השנה הבאה</translation>
+    </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 </TS>

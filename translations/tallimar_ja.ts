@@ -184,17 +184,17 @@ tallimar(1) を参照してください。
     <message>
         <source>Press</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>押して</translation>
+        <translation>設定は</translation>
     </message>
     <message>
         <source>to</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>で</translation>
+        <translation>を</translation>
     </message>
     <message>
         <source>Set</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>設定</translation>
+        <translation>押す</translation>
     </message>
     <message numerus="yes">
         <source>%1 Days</source>
@@ -321,6 +321,11 @@ kept for you until you change them.</source>
     <message>
         <source>Next year</source>
         <translation>次の年</translation>
+    </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>yyyy年M月</translation>
     </message>
 </context>
 </TS>

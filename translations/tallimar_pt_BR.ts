@@ -186,7 +186,7 @@ Veja tallimar(1).
     <message>
         <source>Press</source>
         <comment>the prompt in the four boxes: Press ? to Set</comment>
-        <translation>Clique</translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>to</source>
@@ -324,6 +324,11 @@ guardados para você até que você os altere.</translation>
     <message>
         <source>Next year</source>
         <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM 'de' yyyy</translation>
     </message>
 </context>
 </TS>

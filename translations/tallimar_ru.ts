@@ -325,5 +325,10 @@ kept for you until you change them.</source>
         <source>Next year</source>
         <translation>Следующий год</translation>
     </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>MMMM yyyy</translation>
+    </message>
 </context>
 </TS>

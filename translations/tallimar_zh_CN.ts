@@ -321,5 +321,10 @@ kept for you until you change them.</source>
         <source>Next year</source>
         <translation>下一年</translation>
     </message>
+    <message>
+        <source>MMMM, yyyy</source>
+        <comment>the calendar's title, the month and the year, in Qt's date format</comment>
+        <translation>yyyy年M月</translation>
+    </message>
 </context>
 </TS>

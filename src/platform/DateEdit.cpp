@@ -206,7 +206,12 @@ QString TPopupCalendar::Title() const
 void TPopupCalendar::UpdateTitle()
 {
     const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1, QtCalendar(kind_));
-    title_->setText(DateInCalendar(QLocale(), first, QStringLiteral("MMMM, yyyy"), kind_));
+    // The month and the year as the language writes them ("2029年12月"); English keeps "MMMM,
+    // yyyy".
+    title_->setText(DateInCalendar(
+        QLocale(), first,
+        tr("MMMM, yyyy", "the calendar's title, the month and the year, in Qt's date format"),
+        kind_));
 }
 
 void TPopupCalendar::Turn(int months)

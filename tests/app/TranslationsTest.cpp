@@ -307,7 +307,8 @@ private Q_SLOTS:
         QTest::newRow("ru -21") << "ru" << -21 << QString::fromUtf8("день");
         QTest::newRow("ru -22") << "ru" << -22 << QString::fromUtf8("дня");
         QTest::newRow("ru 5") << "ru" << 5 << QString::fromUtf8("дней");
-        QTest::newRow("ar -2") << "ar" << -2 << QString::fromUtf8("يومان");
+        // The dual with its figure: "2 يومان" said the two twice.
+        QTest::newRow("ar -2 (was 2 يومان)") << "ar" << -2 << QString::fromUtf8("يوم");
         QTest::newRow("ar -5 (was يوم)") << "ar" << -5 << QString::fromUtf8("أيام");
         QTest::newRow("ar -11") << "ar" << -11 << QString::fromUtf8("يومًا");
         QTest::newRow("ar 11") << "ar" << 11 << QString::fromUtf8("يومًا");
@@ -349,6 +350,46 @@ private Q_SLOTS:
             const QString translated = translator.translate("Errors", pattern);
             QVERIFY2(translated.contains(QLatin1String("%s")), pattern);
         }
+    }
+
+    // The calendar's title as each language writes a month and its year ("12月, 2029" read
+    // wrong in Japanese, "دی, ۱۴۰۸" had a Latin comma); English keeps the Part's "MMMM, yyyy".
+    void theCalendarsTitleIsWrittenAsTheLanguageWritesIt_data()
+    {
+        QTest::addColumn<QString>("language"); // "" for English
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("calendar");
+        QTest::addColumn<QString>("title");
+        const int gregorian = int(CalendarKind::Gregorian);
+        QTest::newRow("English") << ""
+                                 << "en_US" << gregorian << "December, 2029";
+        QTest::newRow("ja (was 12月, 2029)")
+            << "ja"
+            << "ja_JP" << gregorian << QString::fromUtf8("2029年12月");
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "zh_CN" << gregorian << QString::fromUtf8("2029年12月");
+        QTest::newRow("de") << "de"
+                            << "de_DE" << gregorian << "Dezember 2029";
+        QTest::newRow("fa, the Persian calendar (was دی, ۱۴۰۸)")
+            << "fa"
+            << "fa_IR" << int(CalendarKind::Persian) << QString::fromUtf8("دی ۱۴۰۸");
+    }
+
+    void theCalendarsTitleIsWrittenAsTheLanguageWritesIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(int, calendar);
+        QFETCH(QString, title);
+        if (!language.isEmpty()) {
+            auto *translator = new QTranslator;
+            QVERIFY(translator->load(QStringLiteral(":/i18n/tallimar_%1.qm").arg(language)));
+            Use(translator);
+        }
+        QLocale::setDefault(QLocale(locale));
+        TPopupCalendar popup(nullptr, CalendarKind(calendar));
+        popup.SetDate(QDate(2029, 12, 24));
+        QCOMPARE(popup.Title(), title);
     }
 
     // A store error says why on a second line, in the person's language; the first line stays
