@@ -54,7 +54,12 @@ window_matching() {
             # modal and transient for the program's group leader: a window it does not frame it
             # does not move either, so it is used as it is after a while.
             if [ -n "${TALLIMAR_WM:-}" ] && ! eventually_within 20 framed "$id"; then
-                echo "note: the window manager did not frame window $id; using it unframed" >&2
+                # Mapped once more, the window asks the window manager again (openbox then
+                # frames one it had passed over).
+                xdotool windowunmap --sync "$id" 2>/dev/null || true
+                xdotool windowmap --sync "$id" 2>/dev/null || true
+                eventually_within 10 framed "$id" ||
+                    echo "note: the window manager did not frame window $id; using it unframed" >&2
             fi
             echo "$id"
             return 0
