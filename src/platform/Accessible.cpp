@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -65,8 +68,63 @@ public:
     }
 };
 
+// The application's accessible: its windows, a drop-down among them while it is down (Qt's own
+// leaves out every popup, so a screen reader never found the calendar in the tree).
+class ApplicationAccessible : public QAccessibleObject
+{
+public:
+    ApplicationAccessible() : QAccessibleObject(qApp) {}
+
+    QWindow *window() const override { return nullptr; }
+    int childCount() const override { return int(Roots().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Roots().indexOf(child->object())) : -1;
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QObjectList roots = Roots();
+        return index >= 0 && index < roots.size()
+                   ? QAccessible::queryAccessibleInterface(roots[index])
+                   : nullptr;
+    }
+    QAccessibleInterface *parent() const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override
+    {
+        QWindow *focused = QGuiApplication::focusWindow();
+        return focused ? focused->accessibleRoot() : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QGuiApplication::applicationName();
+        if (t == QAccessible::Description)
+            return QGuiApplication::applicationFilePath();
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Application; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    static QObjectList Roots()
+    {
+        QObjectList roots;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            const Qt::WindowType type = window->type();
+            if (type == Qt::Desktop || type == Qt::ToolTip ||
+                ((type == Qt::Popup) && !window->isVisible()))
+                continue;
+            if (QAccessibleInterface *root = window->accessibleRoot(); root && root->object())
+                roots << root->object();
+        }
+        return roots;
+    }
+};
+
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
+    if (object == qApp)
+        return new ApplicationAccessible;
     const auto found = Registry().constFind(object);
     if (found == Registry().cend() || !object->isWidgetType())
         return nullptr;
@@ -79,11 +137,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 
 void Register(QObject *object, Exposed exposed)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    ExposeDropDowns();
     Registry().insert(object, std::move(exposed));
     QObject::connect(object, &QObject::destroyed, [object] { Registry().remove(object); });
     // An interface made for the object before it was registered (setting its name makes one
@@ -97,6 +151,21 @@ void Register(QObject *object, Exposed exposed)
 }
 
 } // namespace
+
+void ExposeDropDowns()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // Made before the factory was there, where a screen reader listened from the start.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(qApp);
+        made && !dynamic_cast<ApplicationAccessible *>(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::queryAccessibleInterface(qApp);
+    }
+}
 
 void ExposeToggle(QAbstractButton *button, std::function<bool()> checked, const QString &key)
 {

@@ -9,6 +9,10 @@ class QWidget;
 
 // What a screen reader is told of controls whose own accessible description falls short.
 
+// The application as a screen reader reads it: its windows, and a drop-down (the date box's
+// calendar, a context menu) while it is down. Called once the application object exists.
+void ExposeDropDowns();
+
 // A button that shows a state of its window (the stay-on-top letters): read as a toggle button,
 // checked while `checked` answers true, with `key` as the key that presses it.
 void ExposeToggle(QAbstractButton *button, std::function<bool()> checked, const QString &key);

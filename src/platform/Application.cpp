@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Accessible.h"
+
 #include "platform/Form.h"
 #include "platform/Locale.h"
 #include "store/Text.h"
@@ -68,6 +70,7 @@ void TApplication::Initialize(const QIcon &icon)
     }
     DesktopFontInForce() = QApplication::font();
     UseDesignFont();
+    ExposeDropDowns();
 }
 
 void TApplication::UseDesignFont()

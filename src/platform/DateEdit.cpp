@@ -120,6 +120,7 @@ TPopupCalendar::TPopupCalendar(QWidget *parent, CalendarKind calendar)
         auto *b = new QToolButton(this);
         b->setText(text);
         b->setToolTip(tr(tip));
+        b->setAccessibleName(tr(tip)); // read as what it does, not as its arrow
         b->setAutoRaise(true);
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -212,6 +213,8 @@ void TPopupCalendar::UpdateTitle()
         QLocale(), first,
         tr("MMMM, yyyy", "the calendar's title, the month and the year, in Qt's date format"),
         kind_));
+    // Its name for a screen reader: a change of it says the month turned.
+    setAccessibleName(title_->text());
 }
 
 void TPopupCalendar::Turn(int months)

@@ -116,6 +116,29 @@ calendar = find(dialog, "push button", "Calendar") if dialog else None
 check(calendar is not None and calendar.description == "Alt+Down",
       'the calendar button is named "Calendar" and tells Alt+Down (was unnamed)')
 
+# The drop-down, in the application's tree while it is down (it was not), named with its month
+# and year, and renamed as the month turns.
+date = find(dialog, "text", "Date") if dialog else None
+if date is not None:
+    date.queryComponent().grabFocus()
+    eventually(lambda: "focused" in states(date))
+    key("alt+Down")
+    calendar_window = eventually(lambda: next(
+        (w for w in app if w.name == "January, 2030" and "showing" in states(w)), None))
+    check(calendar_window is not None,
+          'the drop-down is in the tree, named "January, 2030": %s' % [w.name for w in app])
+    if calendar_window is not None:
+        check(find(calendar_window, "push button", "Next month") is not None,
+              'its buttons are named for what they do ("Next month", was "›")')
+        key("Next")
+        check(eventually(lambda: calendar_window.name == "February, 2030"),
+              "Page Down turns its name to February, 2030: %r" % calendar_window.name)
+        key("Escape")
+        check(eventually(lambda: all(w.name != "February, 2030" for w in app)),
+              "Esc takes the drop-down out of the tree")
+else:
+    check(False, "the dialog has a date box")
+
 # OK: as the dialog goes, before the next tick, the boxes read the new target's count (13:00).
 ok = find(dialog, "push button", "OK") if dialog else None
 if ok is not None:
