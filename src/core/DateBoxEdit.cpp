@@ -74,6 +74,22 @@ BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t fr
     return {out, from};
 }
 
+std::string WithLeadingZeros(const DateBoxFormat &format, std::string_view text)
+{
+    std::string out(text);
+    for (const BoxField &f : BoxFields(format)) {
+        if (f.part == 'y' || f.start + f.width > out.size())
+            continue;
+        std::string digits;
+        for (std::size_t i = f.start; i < f.start + f.width; ++i)
+            if (IsDigit(out[i]))
+                digits += out[i];
+        if (!digits.empty())
+            out.replace(f.start, f.width, std::string(f.width - digits.size(), '0') + digits);
+    }
+    return out;
+}
+
 std::size_t ClickPlace(const DateBoxFormat &format, std::string_view text, std::size_t position)
 {
     const auto fields = BoxFields(format);

@@ -36,6 +36,10 @@ std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view t
 BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t from, std::size_t to,
               bool backward);
 
+// The text with each day and month field that holds digits written with its leading zero, as the
+// calendar writes it (" 1" and "1 " become "01"); the year, blank fields and the rest as they are.
+std::string WithLeadingZeros(const DateBoxFormat &format, std::string_view text);
+
 // Where a click at `position` leaves the cursor so that typing can start there: at the first digit
 // position of a box with no digit; at the first empty position of a field clicked past its last
 // digit; elsewhere where it landed.

@@ -651,6 +651,20 @@ void TDateEdit::focusInEvent(QFocusEvent *event)
         selectAll();
 }
 
+void TDateEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Left for another control (not for the calendar or another window): the day and month show
+    // their leading zeros, as people write them and the calendar writes them.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        typingRun_ = false;
+        const QString padded =
+            QString::fromStdString(WithLeadingZeros(format_, displayText().toStdString()));
+        if (padded != displayText())
+            Put(padded, cursorPosition());
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
 void TDateEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);

@@ -91,6 +91,28 @@ TEST(DateBoxEdit, BackspaceAndDeleteAtEveryPosition)
         EXPECT_EQ(Erase(us, c.text, c.from, c.to, c.backward), c.expected) << c.name;
 }
 
+// A field left with one digit shows its leading zero, as people write it ("1408/10/ 4" showed a
+// blank where nobody writes one); the year keeps its blanks (the two-digit rule).
+TEST(DateBoxEdit, FieldsLeftShowTheirLeadingZeros)
+{
+    struct Case
+    {
+        const char *name, *text, *expected;
+    };
+    const Case cases[] = {
+        {"day and month padded on the left", " 1/ 5/2031", "01/05/2031"},
+        {"a digit typed at a field's start", "1 /5 /2031", "01/05/2031"},
+        {"a short year kept", "12/24/31  ", "12/24/31  "},
+        {"a blank field kept blank", "12/  /2030", "12/  /2030"},
+        {"a blank box kept", "  /  /    ", "  /  /    "},
+        {"a full date unchanged", "12/24/2030", "12/24/2030"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WithLeadingZeros(us, c.text), c.expected) << c.name;
+    const DateBoxFormat persian = DateBoxFormatFrom("yyyy/MM/dd");
+    EXPECT_EQ(WithLeadingZeros(persian, "1408/10/4 "), "1408/10/04");
+}
+
 TEST(DateBoxEdit, AClickLandsWhereTypingCanStart)
 {
     struct Case

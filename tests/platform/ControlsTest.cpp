@@ -257,6 +257,12 @@ private Q_SLOTS:
         *row("ctrl+y redoes the run (did nothing)")
             << "en_US" << stored << QStringList{"tab", "type:1/5/31", "key:Ctrl+Z", "key:Ctrl+Y"}
             << "01/05/31  " << jan5 << 0;
+        // A field left with one digit shows its zero, as people write it.
+        *row("fa_IR 1408/10/4, then Tab on (was 1408/10/ 4)")
+            << "fa_IR" << QDate() << QStringList{"type:1408/10/4", "leave"} << "1408/10/04"
+            << Serial(2029, 12, 24) << 0; // Nowruz 1408 fell on 20 March 2029
+        *row("en_US a month typed alone, then Tab on")
+            << "en_US" << QDate() << QStringList{"type:1", "leave"} << "01/  /    " << 0 << 0;
         *row("cut all") << "en_US" << stored << QStringList{"tab", "key:Ctrl+X"} << "  /  /    "
                         << 0 << 0;
         *row("a digit with no place still beeps")
@@ -330,6 +336,11 @@ private Q_SLOTS:
             if (step == "tab") {
                 QTest::keyClick(before, Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), box);
+                continue;
+            }
+            if (step == "leave") { // Tab on to the box after it
+                QTest::keyClick(box, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), after);
                 continue;
             }
             if (step == "backtab") { // Shift+Tab from the box after it
