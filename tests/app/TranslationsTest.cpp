@@ -353,7 +353,7 @@ private Q_SLOTS:
     }
 
     // The calendar's title as each language writes a month and its year ("12月, 2029" read
-    // wrong in Japanese, "دی, ۱۴۰۸" had a Latin comma); English keeps the Part's "MMMM, yyyy".
+    // wrong in Japanese, "دی, ۱۴۰۸" had a Latin comma); English keeps "MMMM, yyyy".
     void theCalendarsTitleIsWrittenAsTheLanguageWritesIt_data()
     {
         QTest::addColumn<QString>("language"); // "" for English
