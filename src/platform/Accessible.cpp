@@ -121,6 +121,25 @@ private:
     }
 };
 
+// A window read as a dialog.
+class DialogAccessible : public QAccessibleWidget
+{
+public:
+    explicit DialogAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+};
+
+// An interface Qt made for the object before this factory answered for it (setting a name makes
+// one where a screen reader listens) would answer from Qt's cache: it is made again.
+void MakeAgain(QObject *object)
+{
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
+    if (!made || dynamic_cast<ButtonAccessible *>(made) || dynamic_cast<DialogAccessible *>(made) ||
+        dynamic_cast<ApplicationAccessible *>(made))
+        return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::queryAccessibleInterface(object);
+}
+
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (object == qApp)
@@ -129,7 +148,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
     if (found == Registry().cend() || !object->isWidgetType())
         return nullptr;
     if (found->kind == Exposed::Dialog)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+        return new DialogAccessible(static_cast<QWidget *>(object));
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         return new ButtonAccessible(button);
     return nullptr;
@@ -140,14 +159,7 @@ void Register(QObject *object, Exposed exposed)
     ExposeDropDowns();
     Registry().insert(object, std::move(exposed));
     QObject::connect(object, &QObject::destroyed, [object] { Registry().remove(object); });
-    // An interface made for the object before it was registered (setting its name makes one
-    // where a screen reader listens) would answer for it from Qt's cache: it is made again.
-    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object)) {
-        if (!dynamic_cast<ButtonAccessible *>(made) && made->role() != QAccessible::Dialog) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-            QAccessible::queryAccessibleInterface(object);
-        }
-    }
+    MakeAgain(object);
 }
 
 } // namespace
@@ -159,12 +171,7 @@ void ExposeDropDowns()
         return true;
     }();
     Q_UNUSED(installed);
-    // Made before the factory was there, where a screen reader listened from the start.
-    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(qApp);
-        made && !dynamic_cast<ApplicationAccessible *>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::queryAccessibleInterface(qApp);
-    }
+    MakeAgain(qApp);
 }
 
 void ExposeToggle(QAbstractButton *button, std::function<bool()> checked, const QString &key)

@@ -67,6 +67,17 @@ std::pair<StoreCause, int> CauseOfWrite(const QString &value)
     }
 }
 
+// Saves a date and the title with the store's clock a minute on, when leftovers are old enough.
+void SaveAMinuteLater(const char *title)
+{
+    Strike::Reset();
+    Strike::clockAhead = 61;
+    SetStoreCalls(&Strike::Calls);
+    SaveSettings(OpenRegIniFile, '.', 47000.25, title);
+    SetStoreCalls(nullptr);
+    Strike::Reset();
+}
+
 // Each case has its own settings folder.
 void UseFolder(const QString &folder)
 {
@@ -716,12 +727,7 @@ private Q_SLOTS:
         QCOMPARE(Read("title", ""), QStringLiteral("Trip"));
         QCOMPARE(folder().size(), 1 + leftovers.size()); // young: perhaps another copy's at work
 
-        Strike::Reset();
-        Strike::clockAhead = 61;
-        SetStoreCalls(&Strike::Calls);
-        SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
-        SetStoreCalls(nullptr);
-        Strike::Reset();
+        SaveAMinuteLater("Next");
         QCOMPARE(folder(), QStringList{"Tallimar.conf"});
         QCOMPARE(Read("title", ""), QStringLiteral("Next"));
     }
@@ -805,12 +811,7 @@ private Q_SLOTS:
 
         SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
         QCOMPARE(folder(), left);
-        Strike::Reset();
-        Strike::clockAhead = 61; // a minute on
-        SetStoreCalls(&Strike::Calls);
-        SaveSettings(OpenRegIniFile, '.', 47000.25, "Next");
-        SetStoreCalls(nullptr);
-        Strike::Reset();
+        SaveAMinuteLater("Next");
         QCOMPARE(folder(), QStringList{"Tallimar.conf"});
         QCOMPARE(Read("title", ""), QStringLiteral("Next"));
     }
