@@ -3,21 +3,29 @@
 #include "app/TallimarUnit2.h"
 #include "ui_R2OUnit1.h"
 
+#include "app/Countdowns.h"
 #include "app/Program.h"
 #include "core/Countdown.h"
+#include "core/Errors.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
+#include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/Contrast.h"
 #include "platform/Edit.h"
 #include "platform/Locale.h"
 #include "platform/Notifier.h"
+#include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 #include "store/Text.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -61,6 +69,16 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     ExposeToggle(Button3, onTop, QStringLiteral("B"));
     Button3->setAccessibleDescription(tr("Stop keeping the window above the others (B)"));
 
+    // The boxes keep their own menu (Copy, Select All), with the window's below it.
+    for (TEdit *box : {Edit1, Edit2, Edit3, Edit4}) {
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint &at) {
+            QMenu *menu = box->createStandardContextMenu();
+            menu->addSeparator();
+            ShowMenu(CountdownMenu(menu), box->mapToGlobal(at));
+        });
+    }
+
     Timer1 = new TTimer(this);
     Timer1->SetInterval(1000);
     // Each tick lands just after the moment the shown second changes, so the count is never a
@@ -81,6 +99,79 @@ void TForm1::FormCreate()
         LoadSettings(
             StoreOpener(), DecimalSeparator(),
             [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate);
+    });
+}
+
+void TForm1::ReloadSettings()
+{
+    FormCreate();
+    WatchTarget();
+    Timer1Timer();
+}
+
+QMenu *TForm1::CountdownMenu(QMenu *menu)
+{
+    const std::optional<std::string> countdown = CurrentCountdown();
+    QAction *fresh = menu->addAction(tr("New countdown"));
+    fresh->setObjectName(QStringLiteral("NewCountdown"));
+    connect(fresh, &QAction::triggered, this, [] {
+        Application->Guard([] {
+            if (!StartCountdown(NextFreeCountdown()))
+                throw EProgramError("Failed to start '%s'", "tallimar");
+        });
+    });
+    QAction *login = menu->addAction(tr("Start at login"));
+    login->setObjectName(QStringLiteral("StartAtLogin"));
+    login->setCheckable(true);
+    login->setChecked(StartsAtLogin(countdown));
+    connect(login, &QAction::toggled, this, [countdown](bool start) {
+        Application->Guard([&] {
+            if (!SetStartAtLogin(countdown, start))
+                throw EProgramError(start ? "Failed to write '%s'" : "Failed to remove '%s'",
+                                    AutostartFile(countdown).toStdString());
+        });
+    });
+    if (countdown) {
+        menu->addSeparator();
+        QAction *remove = menu->addAction(tr("Remove this countdown…"));
+        remove->setObjectName(QStringLiteral("RemoveCountdown"));
+        connect(remove, &QAction::triggered, this, [this] { RemoveCountdown(); });
+    }
+    return menu;
+}
+
+void TForm1::ShowMenu(QMenu *menu, const QPoint &where)
+{
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(where);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    ShowMenu(CountdownMenu(new QMenu(this)), event->globalPos());
+}
+
+void TForm1::RemoveCountdown()
+{
+    Application->Guard([this] {
+        const std::optional<std::string> countdown = CurrentCountdown();
+        if (!countdown)
+            return;
+        QMessageBox ask(QMessageBox::Question, Caption(),
+                        tr("Remove the countdown \u201c%1\u201d? Its target and title are lost.")
+                            .arg(ToQString(*countdown)),
+                        QMessageBox::NoButton, this);
+        QPushButton *remove = ask.addButton(tr("Remove"), QMessageBox::DestructiveRole);
+        ask.setDefaultButton(ask.addButton(QMessageBox::Cancel));
+        ask.exec();
+        if (ask.clickedButton() != remove)
+            return;
+        if (!SetStartAtLogin(countdown, false))
+            throw EProgramError("Failed to remove '%s'", AutostartFile(countdown).toStdString());
+        if (!RemoveCountdownFile(*countdown))
+            throw EProgramError("Failed to remove '%s'", CountdownFile(countdown).toStdString());
+        // Nothing is left to count down to: the window goes, and the program with it.
+        QCoreApplication::quit();
     });
 }
 
@@ -143,6 +234,11 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     // Keys that no box or button took: the buttons' own letters, and F1 for "?". A button that is
     // disabled does nothing, as when it is clicked.
     const QString text = event->text();
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        ShowMenu(CountdownMenu(new QMenu(this)), mapToGlobal(rect().center()));
+        return;
+    }
     QPushButton *button = nullptr;
     if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         if (event->key() == Qt::Key_F1 || text == QLatin1String("?"))

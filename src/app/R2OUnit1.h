@@ -12,6 +12,7 @@ namespace Ui {
 class TForm1;
 }
 class QLabel;
+class QMenu;
 class TEdit;
 class QPushButton;
 
@@ -43,13 +44,23 @@ public:
     // moment is still ahead; "OK" calls it as soon as it has set TargetDate.
     void WatchTarget();
 
+    // Reads the target and the title again: the file was changed from the command line.
+    void ReloadSettings();
+
+    // The window's menu: a new countdown, start at login, and on a named countdown its removal.
+    QMenu *CountdownMenu(QMenu *menu);
+
 protected:
+    // The menu, on a right click or the Menu key anywhere on the window.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     // "?" and F1 open the Configure dialog, "T" and "B" do what their buttons do.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The target's moment has come: a desktop notification and a call for the person's attention.
     void AnnounceMoment();
+    void ShowMenu(QMenu *menu, const QPoint &where);
+    void RemoveCountdown();
 
     std::unique_ptr<Ui::TForm1> ui_;
     MomentWatch watch_;

@@ -1,4 +1,6 @@
+#include "app/Countdowns.h"
 #include "app/Program.h"
+#include "app/R2OUnit1.h"
 #include "core/CommandLine.h"
 #include "platform/Application.h"
 #include "platform/DisplayGuard.h"
@@ -6,10 +8,13 @@
 #include "platform/Instance.h"
 #include "platform/Notifier.h"
 #include "platform/Translations.h"
-#include "store/StorePath.h"
+#include "store/Countdowns.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -19,13 +24,26 @@
 int main(int argc, char *argv[])
 {
     // Answered in the terminal, before any window system is touched.
-    switch (ReadCommandLine(std::vector<std::string_view>(argv, argv + argc))) {
+    const CommandLine line = ReadCommandLine(std::vector<std::string_view>(argv, argv + argc));
+    switch (line.action) {
     case CommandLineAction::Version:
         std::fputs(VersionText(TALLIMAR_VERSION).c_str(), stdout);
         return 0;
     case CommandLineAction::Help:
         std::fputs(TranslatedEarly("CommandLine", HelpText().c_str()).toUtf8().constData(), stdout);
         return 0;
+    case CommandLineAction::Refused:
+        std::fprintf(stderr, "tallimar: %s\n", line.problem.c_str());
+        return 2;
+    case CommandLineAction::List:
+    case CommandLineAction::Set: {
+        SkipASilentSessionBus();
+        int programOnly = 1;
+        QCoreApplication terminal(programOnly, argv);
+        InstallTranslations();
+        SetCountdown(line.countdown);
+        return line.action == CommandLineAction::List ? ListCountdowns() : SetCountdownTarget(line);
+    }
     case CommandLineAction::Run:
         break;
     }
@@ -34,9 +52,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", platform);
     // Before Qt's first look at the session bus, which it would wait for without a limit.
     SkipASilentSessionBus();
-    // Beyond those two, the command line is not read: files dropped on the launcher and stray
-    // options (Qt's own
-    // "-platform" included) are ignored.
+    // Beyond the program's own options, the command line is not read: files dropped on the
+    // launcher and stray options (Qt's own "-platform" included) are ignored.
     int programOnly = 1;
     std::optional<TDisplayGuard> displayGuard(
         std::in_place,
@@ -47,16 +64,31 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TALLIMAR_VERSION));
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopFileId));
     TApplication application;
+    SetCountdown(line.fresh ? std::optional(NextFreeCountdown()) : line.countdown);
     // One window for one settings file: a start while one runs brings that one to the front.
     TInstance instance;
     const TInstance::Claim claim =
-        instance.ClaimFor(StoreFileName(QLatin1String(ProgramTitle)), [](const QString &token) {
+        instance.ClaimFor(CountdownFile(CurrentCountdown()), [](const QString &token) {
             if (TForm *main = Application->MainForm())
                 main->BringToFront(token);
         });
     if (claim == TInstance::Handed)
         return 0;
     StartProgram();
+    // A named countdown opens a step down and right of the default one, each its own step, so
+    // that windows started together do not hide each other.
+    if (CurrentCountdown()) {
+        const std::vector<KeptCountdown> named = NamedCountdowns();
+        const auto kept = std::find_if(named.begin(), named.end(), [](const KeptCountdown &c) {
+            return c.name == CurrentCountdown();
+        });
+        const int step = 1 + int(kept == named.end() ? named.size() : kept - named.begin()) % 8;
+        Form1->move(Form1->pos() + QPoint(step * 36, step * 36));
+    }
+    // The file changed from the command line: the window takes it at once.
+    instance.OnReload([] { Form1->ReloadSettings(); });
+    if (line.configure || line.fresh)
+        QTimer::singleShot(0, Form1, [] { Form1->Button1->click(); });
     const int status = Application->Run();
     // A notifier still waiting for a hung bus would hold the process at its end, and nothing is
     // left to do or to write: the program ends now.

@@ -1,17 +1,73 @@
 #include "core/CommandLine.h"
 
-CommandLineAction ReadCommandLine(const std::vector<std::string_view> &arguments)
+#include "core/CountdownNames.h"
+
+CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
 {
+    CommandLine line;
+    std::vector<std::string_view> options;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--")
             break;
-        if (argument == "--help")
-            return CommandLineAction::Help;
-        if (argument == "--version")
-            return CommandLineAction::Version;
+        if (argument == "--help" || argument == "--version") {
+            line.action =
+                argument == "--help" ? CommandLineAction::Help : CommandLineAction::Version;
+            return line;
+        }
+        options.push_back(argument);
     }
-    return CommandLineAction::Run;
+    const auto refuse = [&line](std::string problem) {
+        line.action = CommandLineAction::Refused;
+        line.problem = std::move(problem);
+        return line;
+    };
+    bool list = false, set = false;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string_view argument = options[i];
+        std::string_view option = argument;
+        std::optional<std::string_view> value;
+        if (argument.starts_with("--") && argument.find('=') != std::string_view::npos) {
+            option = argument.substr(0, argument.find('='));
+            value = argument.substr(argument.find('=') + 1);
+        }
+        const bool takesValue =
+            option == "--countdown" || option == "-c" || option == "--set" || option == "--title";
+        if (takesValue && !value) {
+            if (i + 1 >= options.size())
+                return refuse("option '" + std::string(option) + "' needs a value");
+            value = options[++i];
+        }
+        if (option == "--countdown" || option == "-c") {
+            if (const std::optional<std::string> problem = NameProblem(*value))
+                return refuse(*problem);
+            line.countdown = std::string(*value);
+        } else if (option == "--set") {
+            set = true;
+            line.moment = std::string(*value);
+        } else if (option == "--title") {
+            line.title = std::string(*value);
+        } else if (argument == "--list") {
+            list = true;
+        } else if (argument == "--new") {
+            line.fresh = true;
+        } else if (argument == "--configure") {
+            line.configure = true;
+        }
+    }
+    if (list && (set || line.title || line.fresh || line.configure || line.countdown))
+        return refuse("'--list' goes with no other option");
+    if (line.title && !set)
+        return refuse("'--title' goes with '--set'");
+    if (set && (line.fresh || line.configure))
+        return refuse("'--set' stores a target without a window: it goes with no '--new' or "
+                      "'--configure'");
+    if (line.fresh && line.countdown)
+        return refuse("'--new' picks a name of its own: it goes with no '--countdown'");
+    line.action = list  ? CommandLineAction::List
+                  : set ? CommandLineAction::Set
+                        : CommandLineAction::Run;
+    return line;
 }
 
 std::string VersionText(std::string_view version)
@@ -21,26 +77,46 @@ std::string VersionText(std::string_view version)
 
 std::string HelpText()
 {
-    return "Usage: tallimar [--help | --version]\n"
+    return "Usage: tallimar [--countdown NAME] [--configure]\n"
+           "       tallimar --new\n"
+           "       tallimar [--countdown NAME] --set DATE [--title TEXT]\n"
+           "       tallimar --list | --help | --version\n"
            "\n"
            "Counts down the days, hours, minutes and seconds to one moment you\n"
            "choose, in a small window and on its taskbar entry. The \"?\" button (or\n"
-           "\"?\" and F1 on the window) sets the date, the time and a title; \"T\" keeps\n"
-           "the window above all others, \"B\" puts it back among them. The program\n"
-           "takes no other arguments: anything else on the command line is ignored.\n"
+           "\"?\" and F1 on the window) sets the date (typed, or from a drop-down\n"
+           "calendar), the time and a title; \"T\" keeps the window above all others,\n"
+           "\"B\" puts it back among them. The window's menu (right click, the Menu\n"
+           "key or Shift+F10) makes a new countdown, starts one at login and\n"
+           "removes one. Anything else on the command line is ignored.\n"
            "\n"
-           "  --help     show this text and exit\n"
-           "  --version  show the version and exit\n"
+           "  -c, --countdown NAME  the countdown NAME, kept in a file of its own;\n"
+           "                        without it, the default countdown\n"
+           "  --configure           open the Configure dialog at start\n"
+           "  --new                 start a new countdown under the next free name\n"
+           "                        and open its Configure dialog\n"
+           "  --list                print each countdown's name, target and title\n"
+           "  --set DATE            store the target (\"2030-12-24 18:00\", or the date\n"
+           "                        as the Configure dialog reads it, then the time)\n"
+           "                        and exit; a window of that countdown shows it\n"
+           "  --title TEXT          with --set: store TEXT as the title\n"
+           "  --help                show this text and exit\n"
+           "  --version             show the version and exit\n"
            "\n"
            "Files:\n"
            "  $XDG_CONFIG_HOME/Tallimar.conf\n"
-           "      the target and the title (section [data], keys date and title);\n"
-           "      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not\n"
-           "      an absolute path\n"
+           "      the default countdown's target and title (section [data], keys\n"
+           "      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is\n"
+           "      unset, empty or not an absolute path\n"
+           "  $XDG_CONFIG_HOME/Tallimar/NAME.conf\n"
+           "      a named countdown's (\"/\", \"%\", \"~\", \"\\\" and a leading \".\" of\n"
+           "      NAME written as %XX)\n"
+           "  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop\n"
+           "      a countdown started at login\n"
            "\n"
            "Environment:\n"
            "  XDG_CONFIG_HOME\n"
-           "      the folder of the settings file\n"
+           "      the folder of the settings files\n"
            "  DISPLAY, WAYLAND_DISPLAY\n"
            "      the display to show the window on; X11 is preferred where both are\n"
            "      set, since only there can the window stay above the others\n"
@@ -51,6 +127,10 @@ std::string HelpText()
            "  LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME\n"
            "      the language of the texts, the calendar, the decimal separator of\n"
            "      the stored date and the order of the date's fields\n"
+           "\n"
+           "Exit status: 0 when done; 1 with no display, or when a target cannot\n"
+           "be stored; 2 for a date that cannot be read or options that do not go\n"
+           "together.\n"
            "\n"
            "See tallimar(1).\n";
 }

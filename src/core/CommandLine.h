@@ -1,17 +1,37 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What the command line asks for. The program takes no arguments of its own: "--version" and
-// "--help" are answered in the terminal; anything else (files dropped on the launcher, stray or
-// unknown options) is ignored and the program runs.
-enum class CommandLineAction { Run, Version, Help };
+// What the command line asks for. "--version" and "--help" are answered in the terminal, as are
+// "--list" and "--set"; anything else that is no option of the program's (files dropped on the
+// launcher, stray or unknown options) is ignored and the program runs.
+enum class CommandLineAction {
+    Run, // the window, of the default countdown or the one named
+    Version,
+    Help,
+    List,    // each countdown's name, target and title
+    Set,     // store a target (and a title) and end
+    Refused, // an option without its value, or options that do not go together: problem says
+};
 
-// The first of "--help" and "--version" among the arguments (after the program's name) decides;
-// "--" ends the options, so that what follows it is ignored as well.
-CommandLineAction ReadCommandLine(const std::vector<std::string_view> &arguments);
+struct CommandLine
+{
+    CommandLineAction action = CommandLineAction::Run;
+    std::optional<std::string> countdown; // --countdown NAME, -c NAME: a named countdown's file
+    bool fresh = false;                   // --new: the next free name, its dialog open
+    bool configure = false;               // --configure: the Configure dialog open at start
+    std::string moment;                   // --set TEXT
+    std::optional<std::string> title;     // --title TEXT, with --set
+    std::string problem;                  // for Refused: one line, no "tallimar: " before it
+};
+
+// The first of "--help" and "--version" among the arguments (after the program's name) decides,
+// whatever else is there; "--" ends the options, so that what follows it is ignored as well.
+// Options take their value as the next argument or after "=" ("--countdown=Trip").
+CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments);
 
 // "tallimar 1.0.0.0"
 std::string VersionText(std::string_view version);

@@ -217,3 +217,71 @@ BoxDateKind KindOfBoxDate(const DateBoxFormat &format, std::string_view text, in
     }
     return ReadBoxDate(format, text, presentYear) != 0 ? BoxDateKind::Valid : BoxDateKind::Invalid;
 }
+
+namespace {
+
+// A number of one or two ASCII digits.
+std::optional<int> TimeFigure(std::string_view text)
+{
+    if (text.empty() || text.size() > 2)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+std::optional<MomentParts> SplitMomentText(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    MomentParts parts;
+    std::string_view time;
+    // "2030-12-24T18:00": the ISO form's "T" stands where the blank would.
+    if (text.size() > 11 && text[10] == 'T' && text[4] == '-' && text[7] == '-') {
+        parts.date = std::string(text.substr(0, 10));
+        time = text.substr(11);
+    } else {
+        const std::size_t blank = text.find_last_of(" \t");
+        const std::string_view last =
+            blank == std::string_view::npos ? text : text.substr(blank + 1);
+        if (last.find(':') == std::string_view::npos) {
+            parts.date = std::string(text);
+            return parts;
+        }
+        if (blank == std::string_view::npos)
+            return std::nullopt; // a time without a date
+        std::string_view date = text.substr(0, blank);
+        while (!date.empty() && IsBlank(date.back()))
+            date.remove_suffix(1);
+        parts.date = std::string(date);
+        time = last;
+    }
+    const std::size_t first = time.find(':');
+    const std::size_t second = time.find(':', first + 1);
+    const std::optional<int> hour = TimeFigure(time.substr(0, first));
+    const std::optional<int> minute = TimeFigure(time.substr(
+        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
+    const std::optional<int> seconds = second == std::string_view::npos
+                                           ? std::optional<int>(0)
+                                           : TimeFigure(time.substr(second + 1));
+    if (first == std::string_view::npos || !hour || !minute || !seconds || *hour > 23 ||
+        *minute > 59 || *seconds > 59)
+        return std::nullopt;
+    parts.hour = *hour;
+    parts.minute = *minute;
+    parts.second = *seconds;
+    return parts;
+}

@@ -55,3 +55,15 @@ std::optional<CivilDate> ReadPastedDate(const DateBoxFormat &format, std::string
 // What the box holds, for saying why a date cannot be used.
 enum class BoxDateKind { Blank, Partial, Invalid, Valid };
 BoxDateKind KindOfBoxDate(const DateBoxFormat &format, std::string_view text, int presentYear);
+
+// A moment written on a command line: a date, then a blank and a time of day ("2030-12-24 18:00",
+// "24.12.2030 18:00:30"), or an ISO 8601 date and time joined by "T"; a date alone is its
+// midnight. The date's text is left for the date box's reading; the time is hours 0 to 23,
+// minutes and seconds 0 to 59. None where the time cannot be read.
+struct MomentParts
+{
+    std::string date;
+    int hour = 0, minute = 0, second = 0;
+    bool operator==(const MomentParts &) const = default;
+};
+std::optional<MomentParts> SplitMomentText(std::string_view text);

@@ -234,6 +234,9 @@ QString ErrorMessage(const std::exception &error)
         QT_TRANSLATE_NOOP("Errors", "Invalid data type for '%s'"),
         QT_TRANSLATE_NOOP("Errors", "Failed to create key %s"),
         QT_TRANSLATE_NOOP("Errors", "Failed to set data for '%s'"),
+        QT_TRANSLATE_NOOP("Errors", "Failed to write '%s'"),
+        QT_TRANSLATE_NOOP("Errors", "Failed to remove '%s'"),
+        QT_TRANSLATE_NOOP("Errors", "Failed to start '%s'"),
     };
     Q_UNUSED(known);
     QString message = QCoreApplication::translate("Errors", own->Pattern().c_str());

@@ -322,7 +322,13 @@ BoxDateKind TDateEdit::Kind() const
     return KindOfBoxDate(format_, displayText().toStdString(), Today(format_.calendar).year);
 }
 
-bool TDateEdit::PasteText(const QString &pasted)
+DateBoxFormat LocaleDateBoxFormat()
+{
+    return InCalendar(DateBoxFormatFrom(QLocale().dateFormat(QLocale::ShortFormat).toStdString()),
+                      LocaleCalendar());
+}
+
+QDate ReadDateText(const QString &pasted, const DateBoxFormat &format)
 {
     // Marks of writing direction and other invisible characters copied with the text go; blanks of
     // every kind are blanks, digits of every script the digits 0 to 9.
@@ -339,9 +345,14 @@ bool TDateEdit::PasteText(const QString &pasted)
             plain += c;
     }
     const std::optional<CivilDate> date =
-        ReadPastedDate(format_, plain.toStdString(), Today(format_.calendar).year);
-    const QDate written = date ? DayOfSerial(SerialOf(format_.calendar, *date))
-                               : ReadWrittenDate(visible.trimmed(), format_.calendar);
+        ReadPastedDate(format, plain.toStdString(), Today(format.calendar).year);
+    return date ? DayOfSerial(SerialOf(format.calendar, *date))
+                : ReadWrittenDate(visible.trimmed(), format.calendar);
+}
+
+bool TDateEdit::PasteText(const QString &pasted)
+{
+    const QDate written = ReadDateText(pasted, format_);
     if (!written.isValid()) {
         Beep();
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/DateBoxEdit.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -43,6 +44,15 @@ private:
     QCalendarWidget *calendar_;
     QLabel *title_;
 };
+
+// The date box's format in the locale: its short date's field order and separator, in the
+// locale's calendar.
+DateBoxFormat LocaleDateBoxFormat();
+
+// The day a pasted or typed-in text stands for, as the box reads a paste: three numbers in the
+// format's order, an ISO 8601 date, or a date written out as the locale writes it; an invalid
+// date where it is none.
+QDate ReadDateText(const QString &text, const DateBoxFormat &format);
 
 // A date box: fixed digit fields in the order and with the separator of the user's short date
 // format, naming a day of the locale's calendar (LocaleCalendar), the year always with four digits,

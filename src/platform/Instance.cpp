@@ -85,6 +85,31 @@ void SayWhy(const char *why)
     std::fprintf(stderr, "tallimar: %s; this start runs a window of its own.\n", why);
 }
 
+// Whether the name's owner is this user's program keeping that file.
+bool IsOurs(QDBusConnection &bus, const QString &name, const QDeadlineTimer &deadline, bool sayWhy)
+{
+    QDBusMessage user = QDBusMessage::createMethodCall(
+        Bus, QStringLiteral("/org/freedesktop/DBus"), Bus, QStringLiteral("GetConnectionUnixUser"));
+    user << name;
+    const QDBusMessage owner = bus.call(user, QDBus::Block, Remaining(deadline));
+    if (owner.type() != QDBusMessage::ReplyMessage ||
+        owner.arguments().value(0).toUInt() != ::getuid()) {
+        if (sayWhy)
+            SayWhy("the name for this settings file is held by another user");
+        return false;
+    }
+    const QDBusMessage identity = bus.call(
+        QDBusMessage::createMethodCall(name, ObjectPath, Interface, QStringLiteral("Store")),
+        QDBus::Block, Remaining(deadline));
+    if (identity.type() != QDBusMessage::ReplyMessage ||
+        identity.arguments().value(0).toString() != name) {
+        if (sayWhy)
+            SayWhy("the name for this settings file is held by another program");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool HasSessionBus()
@@ -171,23 +196,8 @@ TInstance::Claim TInstance::ClaimFor(const QString &storeFile,
     // Another start owns it: handed over only to this user's own program for this file, which
     // says which file it keeps. Another user's, or anything else that took the name, is not
     // asked to do anything: this start runs its own window.
-    QDBusMessage user = QDBusMessage::createMethodCall(
-        Bus, QStringLiteral("/org/freedesktop/DBus"), Bus, QStringLiteral("GetConnectionUnixUser"));
-    user << storeName_;
-    const QDBusMessage owner = bus.call(user, QDBus::Block, Remaining(deadline));
-    if (owner.type() != QDBusMessage::ReplyMessage ||
-        owner.arguments().value(0).toUInt() != ::getuid()) {
-        SayWhy("the name for this settings file is held by another user");
+    if (!IsOurs(bus, storeName_, deadline, true))
         return Alone;
-    }
-    const QDBusMessage identity = bus.call(
-        QDBusMessage::createMethodCall(storeName_, ObjectPath, Interface, QStringLiteral("Store")),
-        QDBus::Block, Remaining(deadline));
-    if (identity.type() != QDBusMessage::ReplyMessage ||
-        identity.arguments().value(0).toString() != storeName_) {
-        SayWhy("the name for this settings file is held by another program");
-        return Alone;
-    }
 
     // That one comes to the front, with what the desktop gave this start.
     QVariantMap platformData;
@@ -200,6 +210,48 @@ TInstance::Claim TInstance::ClaimFor(const QString &storeFile,
     call << platformData;
     const QDBusMessage answered = bus.call(call, QDBus::Block, Remaining(deadline));
     return answered.type() == QDBusMessage::ReplyMessage ? Handed : Alone;
+}
+
+void TInstance::OnReload(std::function<void()> reload)
+{
+    reload_ = std::move(reload);
+}
+
+void TInstance::Reload()
+{
+    if (reload_)
+        reload_();
+}
+
+bool IsRunningFor(const QString &storeFile)
+{
+    if (!HasSessionBus())
+        return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage ask = QDBusMessage::createMethodCall(Bus, QStringLiteral("/org/freedesktop/DBus"),
+                                                      Bus, QStringLiteral("NameHasOwner"));
+    ask << InstanceBusName(storeFile);
+    const QDBusMessage answer = bus.call(ask, QDBus::Block, ClaimLimitMs);
+    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
+}
+
+bool AskToReload(const QString &storeFile)
+{
+    if (!HasSessionBus())
+        return false;
+    const QDeadlineTimer deadline(ClaimLimitMs);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QString name = InstanceBusName(storeFile);
+    if (!IsOurs(bus, name, deadline, false))
+        return false;
+    const QDBusMessage answered = bus.call(
+        QDBusMessage::createMethodCall(name, ObjectPath, Interface, QStringLiteral("Reload")),
+        QDBus::Block, Remaining(deadline));
+    return answered.type() == QDBusMessage::ReplyMessage;
 }
 
 QString TInstance::Store() const

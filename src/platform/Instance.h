@@ -26,19 +26,31 @@ public:
     // activation token that start was given (Wayland's xdg-activation), or an empty one.
     Claim ClaimFor(const QString &storeFile, std::function<void(const QString &token)> activate);
 
+    // What runs when the file was changed from outside (tallimar --set): read it again.
+    void OnReload(std::function<void()> reload);
+
 public Q_SLOTS:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+    Q_SCRIPTABLE void Reload();
     // The name this program holds: a later start hands over only to one that answers with it.
     Q_SCRIPTABLE QString Store() const;
 
 private:
     std::function<void(const QString &)> activate_;
+    std::function<void()> reload_;
     QString storeName_;
 };
 
 // The name on the session bus of the program running for a settings file: the same for every
 // spelling of its path and every link that leads to the same file.
 QString InstanceBusName(const QString &storeFile);
+
+// Whether a program runs for that settings file (its name on the session bus has an owner).
+bool IsRunningFor(const QString &storeFile);
+
+// Asks this user's program running for that settings file, if there is one, to read the file
+// again; true when one did. At most 2 s.
+bool AskToReload(const QString &storeFile);
 
 // Whether a session bus is set for this session (DBUS_SESSION_BUS_ADDRESS, or the bus socket in
 // XDG_RUNTIME_DIR); without one, nothing asks for it (which could start one, autolaunch).

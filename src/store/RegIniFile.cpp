@@ -1,7 +1,9 @@
 #include "store/RegIniFile.h"
 
+#include "core/CountdownNames.h"
 #include "core/Errors.h"
 #include "store/CheckedEdit.h"
+#include "store/Countdowns.h"
 #include "store/FileReplace.h"
 #include "store/StoreFile.h"
 #include "store/StorePath.h"
@@ -32,8 +34,15 @@ namespace {
 } // namespace
 
 TRegIniFile::TRegIniFile(const std::string &key)
-    : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
-{}
+    : fileName_(key == SettingsKey
+                    ? CountdownFile(CurrentCountdown())
+                    : StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
+{
+    if (key == SettingsKey && CurrentCountdown() && IsCutStem(CountdownStem(*CurrentCountdown())))
+        keptName_ = CurrentCountdown();
+}
+
+TRegIniFile::TRegIniFile(const std::string &, const QString &fileName) : fileName_(fileName) {}
 
 const TRegIniFile::Contents &TRegIniFile::Stored()
 {
@@ -195,6 +204,9 @@ void TRegIniFile::UpdateFile()
     QList<IniValue> values;
     for (const Pending &p : std::as_const(pending_))
         values.append({p.section, p.ident, p.value});
+    if (keptName_)
+        values.append({QLatin1String(CountdownSection), QLatin1String(CountdownNameKey),
+                       ToQString(*keptName_)});
     qsizetype failed = -1;
     std::optional<IniEdit> edited = EditChecked(*place, bytes, reading, values, calls, failed);
     // A scratch file that could not be written is the save's failure, as a failed write of the

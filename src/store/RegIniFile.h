@@ -26,7 +26,10 @@ struct StoreFileContents
 class TRegIniFile : public TCustomIniFile
 {
 public:
+    // The settings key's file is the file of the countdown this run keeps (Countdowns.h).
     explicit TRegIniFile(const std::string &key);
+    // The same store on another file: another countdown's, for the command line.
+    TRegIniFile(const std::string &key, const QString &fileName);
 
     std::string ReadString(const std::string &section, const std::string &ident,
                            const std::string &defaultValue) override;
@@ -45,6 +48,8 @@ private:
     const Contents &Stored();
 
     QString fileName_;
+    // A countdown whose file name is cut keeps its whole name in the file, with every save.
+    std::optional<std::string> keptName_;
     std::optional<Contents> contents_;
     QList<Pending> pending_;
 };

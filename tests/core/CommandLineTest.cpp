@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 using A = CommandLineAction;
@@ -30,17 +33,120 @@ TEST(ReadCommandLine, OnlyHelpAndVersionAreAnsweredEverythingElseIsIgnored)
         {"the program's name itself", {"--help"}, A::Run},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ReadCommandLine(c.arguments), c.action) << c.name;
+        EXPECT_EQ(ReadCommandLine(c.arguments).action, c.action) << c.name;
+}
+
+TEST(ReadCommandLine, CountdownsListAndSet)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string_view> arguments;
+        A action;
+        std::optional<std::string> countdown;
+        std::string moment;
+        std::optional<std::string> title;
+        bool fresh, configure;
+    };
+    const Case cases[] = {
+        {"a named countdown", {"tallimar", "--countdown", "Trip"}, A::Run, "Trip", "", {}, 0, 0},
+        {"the short form", {"tallimar", "-c", "Trip"}, A::Run, "Trip", "", {}, 0, 0},
+        {"with =", {"tallimar", "--countdown=Trip to Oslo"}, A::Run, "Trip to Oslo", "", {}, 0, 0},
+        {"a name like an option", {"tallimar", "-c", "--list"}, A::Run, "--list", "", {}, 0, 0},
+        {"the last one counts", {"tallimar", "-c", "a", "-c", "b"}, A::Run, "b", "", {}, 0, 0},
+        {"the dialog at start", {"tallimar", "-c", "a", "--configure"}, A::Run, "a", "", {}, 0, 1},
+        {"a new one", {"tallimar", "--new"}, A::Run, {}, "", {}, 1, 0},
+        {"list", {"tallimar", "--list"}, A::List, {}, "", {}, 0, 0},
+        {"set",
+         {"tallimar", "--set", "2030-12-24 18:00"},
+         A::Set,
+         {},
+         "2030-12-24 18:00",
+         {},
+         0,
+         0},
+        {"set a named one with a title",
+         {"tallimar", "--title", "Eve", "--set=2030-12-24", "-c", "Xmas"},
+         A::Set,
+         "Xmas",
+         "2030-12-24",
+         "Eve",
+         0,
+         0},
+        {"an empty title", {"tallimar", "--set", "x", "--title", ""}, A::Set, {}, "x", "", 0, 0},
+        {"help before a missing value",
+         {"tallimar", "--countdown", "--help"},
+         A::Help,
+         {},
+         "",
+         {},
+         0,
+         0},
+        {"after -- nothing counts", {"tallimar", "--", "--list"}, A::Run, {}, "", {}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.name << ": " << line.problem;
+        EXPECT_EQ(line.countdown, c.countdown) << c.name;
+        EXPECT_EQ(line.moment, c.moment) << c.name;
+        EXPECT_EQ(line.title, c.title) << c.name;
+        EXPECT_EQ(line.fresh, c.fresh) << c.name;
+        EXPECT_EQ(line.configure, c.configure) << c.name;
+    }
+}
+
+TEST(ReadCommandLine, RefusesWhatCannotBeDoneWithALine)
+{
+    const std::vector<std::vector<std::string_view>> refused = {
+        {"tallimar", "--countdown"},
+        {"tallimar", "-c"},
+        {"tallimar", "--set"},
+        {"tallimar", "--set", "2030-12-24", "--title"},
+        {"tallimar", "--countdown", ""},
+        {"tallimar", "--countdown=a\nb"},
+        {"tallimar", "--countdown", "tab\there"},
+        {"tallimar", "--title", "Eve"},
+        {"tallimar", "--list", "--set", "2030-12-24"},
+        {"tallimar", "--list", "-c", "Trip"},
+        {"tallimar", "--new", "-c", "Trip"},
+        {"tallimar", "--set", "2030-12-24", "--configure"},
+        {"tallimar", "--set", "2030-12-24", "--new"},
+    };
+    for (const auto &arguments : refused) {
+        const CommandLine line = ReadCommandLine(arguments);
+        std::string said;
+        for (const std::string_view argument : arguments)
+            said += std::string(argument) + ' ';
+        EXPECT_EQ(line.action, A::Refused) << said;
+        EXPECT_FALSE(line.problem.empty()) << said;
+        EXPECT_EQ(line.problem.find('\n'), std::string::npos) << said;
+    }
 }
 
 TEST(CommandLineTexts, VersionHelpAndNoDisplay)
 {
     EXPECT_EQ(VersionText("1.0.0.0"), "tallimar 1.0.0.0\n");
     const std::string help = HelpText();
-    for (const char *part : {"Usage: tallimar [--help | --version]\n", "no other arguments",
-                             "$XDG_CONFIG_HOME/Tallimar.conf", "~/.config/Tallimar.conf",
-                             "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                             "DBUS_SESSION_BUS_ADDRESS", "LC_NUMERIC", "tallimar(1)"})
+    for (const char *part : {"Usage: tallimar [--countdown NAME]",
+                             "--list",
+                             "--set DATE",
+                             "--title TEXT",
+                             "--new",
+                             "--configure",
+                             "-c, --countdown NAME",
+                             "drop-down\ncalendar",
+                             "$XDG_CONFIG_HOME/Tallimar.conf",
+                             "~/.config/Tallimar.conf",
+                             "$XDG_CONFIG_HOME/Tallimar/NAME.conf",
+                             "autostart",
+                             "Exit status",
+                             "XDG_CONFIG_HOME",
+                             "DISPLAY",
+                             "WAYLAND_DISPLAY",
+                             "QT_QPA_PLATFORM",
+                             "DBUS_SESSION_BUS_ADDRESS",
+                             "LC_NUMERIC",
+                             "tallimar(1)"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
     for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos;
          start = end + 1)

@@ -211,3 +211,38 @@ TEST(DateBoxEdit, WhatTheBoxHolds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SplitMomentText, DateAndTimeOfACommandLine)
+{
+    struct Case
+    {
+        const char *text;
+        std::optional<MomentParts> parts;
+    };
+    const Case cases[] = {
+        {"2030-12-24 18:00", MomentParts{"2030-12-24", 18, 0, 0}},
+        {"2030-12-24T18:00:30", MomentParts{"2030-12-24", 18, 0, 30}},
+        {"  24.12.2030   7:05:09 ", MomentParts{"24.12.2030", 7, 5, 9}},
+        {"2030-12-24", MomentParts{"2030-12-24", 0, 0, 0}},
+        {"24 Dezember 2030", MomentParts{"24 Dezember 2030", 0, 0, 0}},
+        {"24 Dezember 2030 23:59:59", MomentParts{"24 Dezember 2030", 23, 59, 59}},
+        {"12/24/2030 0:0", MomentParts{"12/24/2030", 0, 0, 0}},
+        {"2030-12-24 24:00", std::nullopt},
+        {"2030-12-24 18:60", std::nullopt},
+        {"2030-12-24 18:00:60", std::nullopt},
+        {"2030-12-24 18", MomentParts{"2030-12-24 18", 0, 0, 0}}, // no time: the date box judges
+        {"2030-12-24 18:", std::nullopt},
+        {"2030-12-24 :30", std::nullopt},
+        {"2030-12-24 1:2:3:4", std::nullopt},
+        {"2030-12-24 123:00", std::nullopt},
+        {"2030-12-24T", MomentParts{"2030-12-24T", 0, 0, 0}},
+        {"18:00", std::nullopt},
+        {"", MomentParts{"", 0, 0, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SplitMomentText(c.text), c.parts) << c.text;
+}
+
+} // namespace

@@ -10,12 +10,25 @@ out=$("$BIN" --version) || fail "--version exited $?"
 [ "$out" = "tallimar 1.0.0.0" ] || fail "--version printed '$out'"
 
 out=$("$BIN" --help) || fail "--help exited $?"
-for part in 'Usage: tallimar [--help | --version]' 'no other arguments' \
+for part in 'Usage: tallimar [--countdown NAME]' '--list' '--set DATE' 'Exit status' \
             '$XDG_CONFIG_HOME/Tallimar.conf' 'XDG_CONFIG_HOME' 'WAYLAND_DISPLAY' 'QT_QPA_PLATFORM'; do
     grep -qF -- "$part" <<<"$out" || fail "--help does not say '$part': $out"
 done
 # The first of the two answers; stray arguments before it do not matter.
 [ "$("$BIN" party.ics --version --help)" = "tallimar 1.0.0.0" ] || fail "--version after a file"
+
+# Options without their value, or that do not go together: one line, status 2, no window sought.
+for args in "--countdown" "--title x" "--list --set 2030-12-24" "--countdown="; do
+    status=0
+    # shellcheck disable=SC2086 # each a list of arguments
+    "$BIN" $args >"$WORK/stdout" 2>"$WORK/stderr" || status=$?
+    [ "$status" -eq 2 ] || fail "'$args' exited $status: $(cat "$WORK/stderr")"
+    [ "$(wc -l <"$WORK/stderr")" -eq 1 ] && grep -q '^tallimar: ' "$WORK/stderr" ||
+        fail "'$args' said: $(cat "$WORK/stderr")"
+done
+# --list and --set need no display either.
+"$BIN" --set "2030-12-24 18:00" --title Eve || fail "--set without a display exited $?"
+"$BIN" --list | grep -q 'Eve' || fail "--list without a display: $("$BIN" --list)"
 
 # A display number that cannot be live: no socket, no lock file, and no server answers on it (a
 # fixed one, :77, was another program's on some machines).

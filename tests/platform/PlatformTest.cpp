@@ -1,4 +1,6 @@
 #include "platform/Application.h"
+#include "platform/Autostart.h"
+#include "store/Countdowns.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -99,6 +101,61 @@ private Q_SLOTS:
                             top.path() + QStringLiteral("/other/Tallimar.conf")));
         QCOMPARE(InstanceBusName(top.path() + QStringLiteral("/other/Tallimar.conf")), name);
         QVERIFY(InstanceBusName(config + QStringLiteral("/Other.conf")) != name);
+    }
+
+    // The autostart entry's Exec starts the countdown of that very name, whatever it holds: the
+    // desktop entry rules reserve quotes, "$", "`", "\\" and "%" inside a quoted argument, and the
+    // value's own escape doubles every "\\" again.
+    void theAutostartEntryStartsThatCountdown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "Trip" << "Exec=tallimar --countdown Trip";
+        QTest::newRow("a slash") << "Launch/2031" << "Exec=tallimar --countdown Launch/2031";
+        QTest::newRow("blanks") << "Trip to Oslo" << "Exec=tallimar --countdown \"Trip to Oslo\"";
+        QTest::newRow("a percent is no field code") << "100%" << "Exec=tallimar --countdown \"100%%\"";
+        QTest::newRow("a dollar is no variable") << "$HOME" << "Exec=tallimar --countdown \"\\\\$HOME\"";
+        QTest::newRow("quotes") << "say \"hi\"" << "Exec=tallimar --countdown \"say \\\\\"hi\\\\\"\"";
+        QTest::newRow("a backslash") << "a\\b" << "Exec=tallimar --countdown \"a\\\\\\\\b\"";
+        QTest::newRow("backquotes") << "`x`" << "Exec=tallimar --countdown \"\\\\`x\\\\`\"";
+        QTest::newRow("a leading dash") << "-x" << "Exec=tallimar --countdown -x";
+        QTest::newRow("Cyrillic") << "Отпуск" << "Exec=tallimar --countdown \"Отпуск\"";
+    }
+
+    void theAutostartEntryStartsThatCountdown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, exec);
+        const QString entry = AutostartEntry(name.toStdString(), QStringLiteral("tallimar"));
+        QVERIFY2(entry.split(u'\n').contains(exec), qPrintable(entry));
+        QVERIFY(entry.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n")));
+        QVERIFY(entry.contains(QStringLiteral("\nName=Tallimar: ")));
+    }
+
+    void eachCountdownHasItsOwnFileAndEntry()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        QCOMPARE(CountdownFile(std::nullopt), home.path() + QStringLiteral("/Tallimar.conf"));
+        QCOMPARE(CountdownFile("a/b"), home.path() + QStringLiteral("/Tallimar/a%2Fb.conf"));
+        QCOMPARE(CountdownFile(".."), home.path() + QStringLiteral("/Tallimar/%2E..conf"));
+        QCOMPARE(AutostartFile(std::nullopt),
+                 home.path() + QStringLiteral("/autostart/org.example.tallimar.desktop"));
+        QCOMPARE(AutostartFile("a b"),
+                 home.path() + QStringLiteral("/autostart/org.example.tallimar-a b.desktop"));
+        QCOMPARE(AutostartEntry(std::nullopt, QStringLiteral("/opt/t t/tallimar"))
+                     .split(u'\n')
+                     .filter(QStringLiteral("Exec="))
+                     .value(0),
+                 QStringLiteral("Exec=\"/opt/t t/tallimar\""));
+        QVERIFY(!StartsAtLogin("x"));
+        QVERIFY(SetStartAtLogin("x", true));
+        QVERIFY(StartsAtLogin("x"));
+        QVERIFY(!StartsAtLogin(std::nullopt));
+        QVERIFY(SetStartAtLogin("x", false));
+        QVERIFY(!StartsAtLogin("x"));
+        QVERIFY(SetStartAtLogin("x", false)); // nothing there: nothing to do
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void initTestCase()

@@ -1,0 +1,122 @@
+#include "app/Countdowns.h"
+
+#include "core/DateBoxEdit.h"
+#include "core/DateTime.h"
+#include "core/Errors.h"
+#include "core/SettingsStore.h"
+#include "platform/Application.h"
+#include "platform/Autostart.h"
+#include "platform/DateEdit.h"
+#include "platform/Instance.h"
+#include "platform/Locale.h"
+#include "platform/Translations.h"
+#include "store/Countdowns.h"
+#include "store/RegIniFile.h"
+#include "store/Text.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace {
+
+void Say(FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+QString Translated(const char *source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+QString Line(const std::optional<std::string> &name, const QString &file)
+{
+    QString title = QStringLiteral("Tallimar");
+    TDateTime target = 0;
+    QString when;
+    try {
+        LoadSettings(
+            [&file](const std::string &key) { return std::make_unique<TRegIniFile>(key, file); },
+            DecimalSeparator(), [&title](const std::string &text) { title = ToQString(text); },
+            target);
+        when = target == 0 ? Translated("(no target)") : MomentText(target);
+    } catch (const std::exception &error) {
+        when = Translated("(cannot be read: %1)").arg(ErrorMessage(error).section(u'\n', 0, 0));
+    }
+    // A title of many lines is one line here, so that each countdown is one.
+    title.replace(u'\n', u' ');
+    return (name ? ToQString(*name) : Translated("(default)")) + u'\t' + when + u'\t' + title +
+           u'\n';
+}
+
+} // namespace
+
+int ListCountdowns()
+{
+    Say(stdout, Line(std::nullopt, CountdownFile(std::nullopt)));
+    for (const KeptCountdown &countdown : NamedCountdowns())
+        Say(stdout, Line(countdown.name, countdown.file));
+    return 0;
+}
+
+int SetCountdownTarget(const CommandLine &line)
+{
+    const QString text = QString::fromStdString(line.moment);
+    const std::optional<MomentParts> parts = SplitMomentText(text.toStdString());
+    const QDate day =
+        parts ? ReadDateText(QString::fromStdString(parts->date), LocaleDateBoxFormat()) : QDate();
+    if (!day.isValid()) {
+        Say(stderr, QStringLiteral("tallimar: ") +
+                        Translated("'%1' is no date and time the program can read (write it as "
+                                   "2030-12-24 18:00)")
+                            .arg(text) +
+                        u'\n');
+        return 2;
+    }
+    const TDateTime target =
+        SerialOfDay(day) + TimeFraction(parts->hour, parts->minute, parts->second);
+    try {
+        std::string title = line.title.value_or(std::string());
+        if (!line.title) {
+            // The stored title stays; a date that cannot be read is replaced all the same.
+            TDateTime old = 0;
+            title = "Tallimar";
+            try {
+                LoadSettings(
+                    StoreOpener(), DecimalSeparator(),
+                    [&title](const std::string &stored) { title = stored; }, old);
+            } catch (const EConvertError &) {
+            }
+        }
+        SaveSettings(StoreOpener(), DecimalSeparator(), target, title);
+    } catch (const std::exception &error) {
+        Say(stderr,
+            QStringLiteral("tallimar: ") + ErrorMessage(error).replace(u'\n', u' ') + u'\n');
+        return 1;
+    }
+    AskToReload(CountdownFile(CurrentCountdown()));
+    return 0;
+}
+
+std::string NextFreeCountdown()
+{
+    for (int number = 2;; ++number) {
+        const std::string name =
+            QCoreApplication::translate("Countdowns", "Countdown %1", "the name of a new countdown")
+                .arg(number)
+                .toStdString();
+        const QString file = CountdownFile(name);
+        if (!QFileInfo::exists(file) && !IsRunningFor(file))
+            return name;
+    }
+}
+
+bool StartCountdown(const std::string &name)
+{
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                   {QStringLiteral("--countdown"), QString::fromStdString(name),
+                                    QStringLiteral("--configure")});
+}

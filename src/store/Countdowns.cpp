@@ -1,0 +1,108 @@
+#include "store/Countdowns.h"
+
+#include "core/CountdownNames.h"
+#include "store/RegIniFile.h"
+#include "store/StorePath.h"
+#include "store/SystemCalls.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<std::string> &Current()
+{
+    static std::optional<std::string> name;
+    return name;
+}
+
+const QString Suffix = QStringLiteral(".conf");
+
+} // namespace
+
+void SetCountdown(std::optional<std::string> name)
+{
+    Current() = std::move(name);
+}
+
+const std::optional<std::string> &CurrentCountdown()
+{
+    return Current();
+}
+
+QString CountdownFolder()
+{
+    const QString defaultFile = StoreFileName(QStringLiteral("Tallimar"));
+    return defaultFile.left(defaultFile.size() - Suffix.size());
+}
+
+QString CountdownFile(const std::optional<std::string> &name)
+{
+    if (!name)
+        return StoreFileName(QStringLiteral("Tallimar"));
+    return CountdownFolder() + QLatin1Char('/') +
+           QFile::decodeName(QByteArray::fromStdString(CountdownStem(*name))) + Suffix;
+}
+
+std::vector<KeptCountdown> NamedCountdowns()
+{
+    std::vector<KeptCountdown> found;
+    const SystemCalls &calls = StoreCalls();
+    // The folder is reached as a save reaches it, every link on the way judged.
+    const std::optional<StorePlace> place = OpenStorePlace(
+        QFile::encodeName(CountdownFolder() + QStringLiteral("/x")).toStdString(), calls, false);
+    if (!place)
+        return found;
+    const int fd = Retrying(
+        [&] { return calls.openat(place->folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    if (fd < 0)
+        return found;
+    DIR *folder = ::fdopendir(fd);
+    if (!folder) {
+        CloseFile(calls, fd);
+        return found;
+    }
+    const std::string suffix = Suffix.toStdString();
+    while (const dirent *entry = ::readdir(folder)) {
+        const std::string file = entry->d_name;
+        if (file.size() <= suffix.size() || !file.ends_with(suffix))
+            continue;
+        const std::string stem = file.substr(0, file.size() - suffix.size());
+        const QString inFolder = CountdownFolder() + QLatin1Char('/') +
+                                 QFile::decodeName(QByteArray::fromStdString(file));
+        std::optional<std::string> name;
+        if (IsCutStem(stem)) {
+            // Only its file knows a long name; the file must be the one that name leads to.
+            try {
+                TRegIniFile ini(std::string(), inFolder);
+                const std::string kept = ini.ReadString(CountdownSection, CountdownNameKey, {});
+                if (!kept.empty() && CountdownStem(kept) == stem)
+                    name = kept;
+            } catch (...) {
+            }
+        } else {
+            name = NameOfStem(stem);
+        }
+        if (name)
+            found.push_back({name, inFolder});
+    }
+    ::closedir(folder);
+    std::sort(found.begin(), found.end(),
+              [](const KeptCountdown &a, const KeptCountdown &b) { return a.name < b.name; });
+    return found;
+}
+
+bool RemoveCountdownFile(const std::string &name)
+{
+    const SystemCalls &calls = StoreCalls();
+    const std::optional<StorePlace> place =
+        OpenStorePlace(QFile::encodeName(CountdownFile(name)).toStdString(), calls, false);
+    if (!place)
+        return errno == ENOENT;
+    return Retrying([&] { return calls.unlinkat(place->folder, place->name.c_str(), 0); }) == 0 ||
+           errno == ENOENT;
+}

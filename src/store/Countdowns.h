@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The countdowns a person keeps: the default one in Tallimar.conf, and each named one in a file of
+// its own in the folder Tallimar beside it (CountdownNames.h gives the file's name).
+
+// Which countdown this run keeps: the settings key's file is that countdown's from now on.
+void SetCountdown(std::optional<std::string> name);
+const std::optional<std::string> &CurrentCountdown();
+
+// The folder of the named countdowns' files.
+QString CountdownFolder();
+// The settings file of the countdown with that name; the default one's for none.
+QString CountdownFile(const std::optional<std::string> &name);
+
+struct KeptCountdown
+{
+    std::optional<std::string> name; // none for the default countdown
+    QString file;
+};
+
+// The named countdowns that have a file, sorted by name, each read back from its file name, or
+// for a long name from the file itself; a file no name gives (a hidden one, a temporary, one put
+// there by hand) is passed over.
+std::vector<KeptCountdown> NamedCountdowns();
+
+// Removes a named countdown's file, relative to its folder as every save does; true when it is
+// gone (or was never there).
+bool RemoveCountdownFile(const std::string &name);
+
+// The section and key a long name is kept under in its own file (its file name is cut).
+inline constexpr const char *CountdownSection = "countdown";
+inline constexpr const char *CountdownNameKey = "name";
