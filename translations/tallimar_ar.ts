@@ -10,55 +10,98 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>الاستخدام: tallimar [--help | --version]
+        <translation>الاستخدام: tallimar [--countdown NAME] [--configure]
+           tallimar --new
+           tallimar [--countdown NAME] --set DATE [--title TEXT]
+           tallimar --list | --help | --version
 
-يعدّ تنازليًا الأيام والساعات والدقائق والثواني حتى اللحظة التي تختارها،
-في نافذة صغيرة وعلى عنصرها في شريط المهام. الزر &quot;?&quot; (أو &quot;?&quot; وF1 في
-النافذة) يضبط التاريخ والوقت والعنوان؛ &quot;T&quot; يبقي النافذة فوق كل النوافذ،
-و&quot;B&quot; يعيدها بينها. لا يقبل البرنامج وسائط أخرى: يُتجاهل كل ما سوى ذلك
-في سطر الأوامر.
+يعدّ الأيام والساعات والدقائق والثواني حتى لحظة تختارها، في نافذة صغيرة
+وفي مدخلها على شريط المهام. يضبط الزر &quot;?&quot; (أو &quot;?&quot; وF1 في النافذة) التاريخ
+(كتابةً أو من تقويم منسدل) والوقت والعنوان؛ ويُبقي &quot;T&quot; النافذة فوق كل
+النوافذ الأخرى، ويعيدها &quot;B&quot; بينها. وقائمة النافذة (نقرة يمنى أو مفتاح
+القائمة أو Shift+F10) تنشئ عدًّا تنازليًا جديدًا، وتشغّل واحدًا عند الدخول،
+وتحذف واحدًا. وكل ما سوى ذلك في سطر الأوامر يُتجاهَل.
 
-  --help     عرض هذا النص والخروج
-  --version  عرض الإصدار والخروج
+  -c, --countdown NAME  العدّ التنازلي NAME، في ملف خاص به؛
+                        ومن دونه العدّ التنازلي الافتراضي
+  --configure           فتح نافذة الإعداد عند البدء
+  --new                 بدء عدّ تنازلي جديد بالاسم المتاح التالي
+                        وفتح نافذة إعداده
+  --list                طباعة اسم كل عدّ تنازلي وموعده وعنوانه
+  --set DATE            حفظ الموعد (&quot;2030-12-24 18:00&quot; أو التاريخ كما
+                        تقرؤه نافذة الإعداد ثم الوقت) ثم الخروج؛
+                        وتعرضه نافذة ذلك العدّ التنازلي فورًا
+  --title TEXT          مع --set: حفظ TEXT عنوانًا
+  --help                عرض هذا النص والخروج
+  --version             عرض الإصدار والخروج
 
 الملفات:
   $XDG_CONFIG_HOME/Tallimar.conf
-      الموعد والعنوان (القسم [data]، المفتاحان date وtitle)؛
-      ‎~/.config/Tallimar.conf حين يكون XDG_CONFIG_HOME غير مضبوط أو فارغًا
-      أو ليس مسارًا مطلقًا
+      موعد العدّ التنازلي الافتراضي وعنوانه (القسم [data]، المفتاحان date
+      وtitle)؛ ‎~/.config/Tallimar.conf حين يكون XDG_CONFIG_HOME غير مضبوط
+      أو فارغًا أو ليس مسارًا مطلقًا
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      ملف عدّ تنازلي مسمّى (تُكتب &quot;/&quot; و&quot;%&quot; و&quot;~&quot; و&quot;\&quot; و&quot;.&quot; في أول NAME
+      على صورة %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      عدّ تنازلي يبدأ عند الدخول
 
 البيئة:
   XDG_CONFIG_HOME
@@ -73,8 +116,27 @@ See tallimar(1).
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       الفاصل العشري للتاريخ المحفوظ وترتيب حقول التاريخ؛ اللغة
 
+حالة الخروج: 0 عند النجاح؛ 1 بلا شاشة أو حين يتعذر حفظ الموعد؛ 2 لتاريخ
+تتعذر قراءته أو لخيارات لا تجتمع.
+
 انظر tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(الافتراضي)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(بلا موعد)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(تتعذر قراءته: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>&apos;%1&apos; ليس تاريخًا ووقتًا يستطيع البرنامج قراءته (اكتبه هكذا 2030-12-24 18:00)</translation>
     </message>
 </context>
 <context>
@@ -128,12 +190,32 @@ See tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>حجم الملف أكبر من 1 ميبيبايت.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>تعذرت كتابة &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>تعذر حذف &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>تعذر تشغيل &apos;%s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>عدّ تنازلي %1</translation>
     </message>
 </context>
 <context>
@@ -228,6 +310,26 @@ See tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>التوقف عن إبقاء النافذة فوق النوافذ الأخرى (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>عدّ تنازلي جديد</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>التشغيل عند الدخول</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>حذف هذا العدّ التنازلي…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>أتريد حذف العدّ التنازلي «%1»؟ سيضيع موعده وعنوانه.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>

@@ -10,56 +10,100 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>Aufruf: tallimar [--help | --version]
+        <translation>Aufruf: tallimar [--countdown NAME] [--configure]
+        tallimar --new
+        tallimar [--countdown NAME] --set DATE [--title TEXT]
+        tallimar --list | --help | --version
 
 Zählt die Tage, Stunden, Minuten und Sekunden bis zu einem Zeitpunkt,
 den Sie wählen, in einem kleinen Fenster und auf seinem Eintrag in der
-Taskleiste. Die Schaltfläche &quot;?&quot; (oder &quot;?&quot; und F1 im Fenster) stellt
-Datum, Uhrzeit und Titel ein; &quot;T&quot; hält das Fenster über allen anderen,
-&quot;B&quot; stellt es wieder zwischen sie. Das Programm nimmt keine weiteren
-Argumente: alles andere auf der Befehlszeile wird übergangen.
+Taskleiste. Die Schaltfläche &quot;?&quot; (oder &quot;?&quot; und F1 im Fenster) stellt das
+Datum (getippt oder aus einem aufklappenden Kalender), die Uhrzeit und den
+Titel ein; &quot;T&quot; hält das Fenster über allen anderen, &quot;B&quot; stellt es wieder
+zwischen sie. Das Menü des Fensters (Rechtsklick, die Menütaste oder
+Umschalt+F10) legt einen neuen Countdown an, startet einen bei der Anmeldung
+und entfernt einen. Alles andere auf der Befehlszeile wird übergangen.
 
-  --help     diesen Text zeigen und beenden
-  --version  die Version zeigen und beenden
+  -c, --countdown NAME  der Countdown NAME, in einer eigenen Datei;
+                        ohne die Option der Standard-Countdown
+  --configure           beim Start den Einstellungsdialog öffnen
+  --new                 einen neuen Countdown unter dem nächsten freien
+                        Namen starten und seinen Dialog öffnen
+  --list                Name, Ziel und Titel jedes Countdowns ausgeben
+  --set DATE            das Ziel speichern (&quot;2030-12-24 18:00&quot; oder das
+                        Datum, wie der Dialog es liest, dann die Uhrzeit)
+                        und beenden; ein Fenster des Countdowns zeigt es
+  --title TEXT          mit --set: TEXT als Titel speichern
+  --help                diesen Text zeigen und beenden
+  --version             die Version zeigen und beenden
 
 Dateien:
   $XDG_CONFIG_HOME/Tallimar.conf
-      das Ziel und der Titel (Abschnitt [data], Schlüssel date und title);
-      ~/.config/Tallimar.conf, wenn XDG_CONFIG_HOME nicht gesetzt, leer
-      oder kein absoluter Pfad ist
+      der Standard-Countdown: Ziel und Titel (Abschnitt [data], Schlüssel
+      date und title); ~/.config/Tallimar.conf, wenn XDG_CONFIG_HOME nicht
+      gesetzt, leer oder kein absoluter Pfad ist
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      ein benannter Countdown (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; und ein führender &quot;.&quot;
+      in NAME als %XX geschrieben)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      ein Countdown, der bei der Anmeldung startet
 
 Umgebung:
   XDG_CONFIG_HOME
@@ -75,8 +119,28 @@ Umgebung:
       das Dezimaltrennzeichen des gespeicherten Datums und die Reihenfolge
       der Datumsfelder; die Sprache
 
+Rückgabewert: 0 wenn erledigt; 1 ohne Anzeige oder wenn ein Ziel sich
+nicht speichern lässt; 2 für ein Datum, das sich nicht lesen lässt, oder
+Optionen, die nicht zusammenpassen.
+
 Siehe tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(kein Ziel)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(nicht lesbar: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>&apos;%1&apos; ist kein Datum mit Uhrzeit, das das Programm lesen kann (schreiben Sie es als 2030-12-24 18:00)</translation>
     </message>
 </context>
 <context>
@@ -130,12 +194,32 @@ Siehe tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>Die Datei ist größer als 1 MiB.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>&apos;%s&apos; ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>&apos;%s&apos; ließ sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>&apos;%s&apos; ließ sich nicht starten</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>Countdown %1</translation>
     </message>
 </context>
 <context>
@@ -226,6 +310,26 @@ Siehe tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>Das Fenster nicht mehr über den anderen halten (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Neuer Countdown</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>Diesen Countdown entfernen …</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>Den Countdown „%1“ entfernen? Sein Ziel und sein Titel gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>

@@ -10,56 +10,100 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>Uso: tallimar [--help | --version]
+        <translation>Uso: tallimar [--countdown NAME] [--configure]
+     tallimar --new
+     tallimar [--countdown NAME] --set DATE [--title TEXT]
+     tallimar --list | --help | --version
 
-Cuenta hacia atrás los días, horas, minutos y segundos hasta el momento
-que usted elija, en una ventana pequeña y en su entrada de la barra de
-tareas. El botón &quot;?&quot; (o &quot;?&quot; y F1 en la ventana) fija la fecha, la hora
-y un título; &quot;T&quot; mantiene la ventana sobre todas las demás, &quot;B&quot; la
-devuelve entre ellas. El programa no admite otros argumentos: lo demás
-en la línea de órdenes se pasa por alto.
+Cuenta atrás los días, horas, minutos y segundos hasta el momento que
+elija, en una ventana pequeña y en su entrada de la barra de tareas. El
+botón &quot;?&quot; (o &quot;?&quot; y F1 en la ventana) fija la fecha (escrita, o de un
+calendario desplegable), la hora y un título; &quot;T&quot; mantiene la ventana por
+encima de las demás, &quot;B&quot; la devuelve entre ellas. El menú de la ventana
+(clic derecho, la tecla Menú o Mayús+F10) crea una cuenta atrás nueva,
+inicia una al iniciar sesión y quita una. Todo lo demás en la línea de
+órdenes se ignora.
 
-  --help     mostrar este texto y salir
-  --version  mostrar la versión y salir
+  -c, --countdown NAME  la cuenta atrás NAME, en un archivo propio;
+                        sin ella, la cuenta atrás predeterminada
+  --configure           abrir el diálogo Configurar al iniciar
+  --new                 iniciar una cuenta atrás nueva con el siguiente
+                        nombre libre y abrir su diálogo Configurar
+  --list                mostrar el nombre, el objetivo y el título de cada una
+  --set DATE            guardar el objetivo (&quot;2030-12-24 18:00&quot;, o la fecha
+                        como la lee el diálogo y luego la hora) y salir;
+                        una ventana de esa cuenta atrás lo muestra
+  --title TEXT          con --set: guardar TEXT como título
+  --help                mostrar este texto y salir
+  --version             mostrar la versión y salir
 
 Archivos:
   $XDG_CONFIG_HOME/Tallimar.conf
-      el objetivo y el título (sección [data], claves date y title);
-      ~/.config/Tallimar.conf si XDG_CONFIG_HOME no está definida, está
-      vacía o no es una ruta absoluta
+      el objetivo y el título de la cuenta atrás predeterminada (sección
+      [data], claves date y title); ~/.config/Tallimar.conf si XDG_CONFIG_HOME
+      no está definida, está vacía o no es una ruta absoluta
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      los de una cuenta atrás con nombre (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; y un &quot;.&quot;
+      inicial de NAME escritos como %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      una cuenta atrás que se inicia al iniciar sesión
 
 Entorno:
   XDG_CONFIG_HOME
@@ -75,8 +119,28 @@ Entorno:
       el separador decimal de la fecha guardada y el orden de los campos de
       la fecha; el idioma
 
+Estado de salida: 0 al terminar; 1 sin pantalla, o si no se puede guardar
+un objetivo; 2 para una fecha que no se puede leer u opciones que no van
+juntas.
+
 Véase tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(predeterminada)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(sin objetivo)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(no se puede leer: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>&apos;%1&apos; no es una fecha y hora que el programa pueda leer (escríbala como 2030-12-24 18:00)</translation>
     </message>
 </context>
 <context>
@@ -130,12 +194,32 @@ Véase tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>El archivo ocupa más de 1 MiB.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>No se pudo escribir &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>No se pudo quitar &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>No se pudo iniciar &apos;%s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>Cuenta atrás %1</translation>
     </message>
 </context>
 <context>
@@ -226,6 +310,26 @@ Véase tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>Dejar de mantener la ventana sobre las demás (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Nueva cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>Quitar esta cuenta atrás…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>¿Quitar la cuenta atrás «%1»? Se perderán su objetivo y su título.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>

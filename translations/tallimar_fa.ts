@@ -10,56 +10,99 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>کاربرد: tallimar [--help | --version]
+        <translation>کاربرد: tallimar [--countdown NAME] [--configure]
+        tallimar --new
+        tallimar [--countdown NAME] --set DATE [--title TEXT]
+        tallimar --list | --help | --version
 
-روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌ها را تا لحظه‌ای که برمی‌گزینید در یک
-پنجرهٔ کوچک و روی دکمه‌اش در نوار وظیفه معکوس می‌شمارد. دکمهٔ &quot;?&quot; (یا
-&quot;?&quot; و F1 روی پنجره) تاریخ، زمان و عنوان را تنظیم می‌کند؛ &quot;T&quot; پنجره را
-بالای همهٔ پنجره‌ها نگه می‌دارد و &quot;B&quot; آن را به میانشان برمی‌گرداند.
-برنامه آرگومان دیگری نمی‌گیرد: هر چیز دیگری در خط فرمان نادیده گرفته
-می‌شود.
+روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌ها را تا لحظه‌ای که برمی‌گزینید، در
+پنجره‌ای کوچک و در نوار وظیفه می‌شمارد. دکمهٔ &quot;?&quot; (یا &quot;?&quot; و F1 در پنجره)
+تاریخ (تایپ‌شده یا از تقویم کشویی)، زمان و عنوان را تنظیم می‌کند؛ &quot;T&quot;
+پنجره را بالای همه نگه می‌دارد و &quot;B&quot; آن را به میان دیگر پنجره‌ها برمی‌گرداند.
+منوی پنجره (کلیک راست، کلید منو یا Shift+F10) شمارش معکوس تازه می‌سازد،
+یکی را هنگام ورود اجرا می‌کند و یکی را حذف می‌کند. هر چیز دیگری در خط
+فرمان نادیده گرفته می‌شود.
 
-  --help     نمایش این متن و خروج
-  --version  نمایش نسخه و خروج
+  -c, --countdown NAME  شمارش معکوس NAME، در پرونده‌ای جداگانه؛
+                        بدون آن، شمارش معکوس پیش‌فرض
+  --configure           هنگام آغاز، پنجرهٔ پیکربندی را باز می‌کند
+  --new                 شمارش معکوس تازه‌ای با نام آزاد بعدی آغاز
+                        می‌کند و پنجرهٔ پیکربندی‌اش را باز می‌کند
+  --list                نام، هدف و عنوان هر شمارش معکوس را چاپ می‌کند
+  --set DATE            هدف را ذخیره می‌کند (&quot;2030-12-24 18:00&quot; یا تاریخ
+                        آن‌گونه که پنجرهٔ پیکربندی می‌خواند، سپس زمان)
+                        و خارج می‌شود؛ پنجرهٔ آن شمارش آن را نشان می‌دهد
+  --title TEXT          همراه --set: ‏TEXT را عنوان ذخیره می‌کند
+  --help                نمایش این متن و خروج
+  --version             نمایش نسخه و خروج
 
 پرونده‌ها:
   $XDG_CONFIG_HOME/Tallimar.conf
-      هدف و عنوان (بخش [data]، کلیدهای date و title)؛
-      ~/.config/Tallimar.conf وقتی XDG_CONFIG_HOME تنظیم نشده، خالی است
+      هدف و عنوان شمارش معکوس پیش‌فرض (بخش [data]، کلیدهای date و title)؛
+      ‎~/.config/Tallimar.conf وقتی XDG_CONFIG_HOME تنظیم نشده، خالی است
       یا مسیر مطلق نیست
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      پروندهٔ شمارش معکوس نام‌دار (&quot;/&quot; و &quot;%&quot; و &quot;~&quot; و &quot;\&quot; و &quot;.&quot; آغازین
+      در NAME به شکل %XX نوشته می‌شوند)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      شمارش معکوسی که هنگام ورود اجرا می‌شود
 
 محیط:
   XDG_CONFIG_HOME
@@ -74,8 +117,27 @@ See tallimar(1).
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       جداکنندهٔ اعشاری تاریخ ذخیره‌شده و ترتیب بخش‌های تاریخ؛ زبان
 
+وضعیت خروج: ۰ پس از انجام؛ ۱ بدون نمایشگر یا وقتی هدف ذخیره نشود؛ ۲ برای
+تاریخی که خوانده نمی‌شود یا گزینه‌هایی که با هم جور نیستند.
+
 نگاه کنید به tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(پیش‌فرض)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(بدون هدف)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(خوانده نمی‌شود: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>«%1» تاریخ و زمانی نیست که برنامه بتواند بخواند (آن را به شکل 2030-12-24 18:00 بنویسید)</translation>
     </message>
 </context>
 <context>
@@ -129,12 +191,32 @@ See tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>این پرونده بزرگ‌تر از ۱ مبی‌بایت است.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>نوشتن «%s» ممکن نشد</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>حذف «%s» ممکن نشد</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>اجرای «%s» ممکن نشد</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>شمارش معکوس %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +306,26 @@ See tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>دیگر پنجره را روی پنجره‌های دیگر نگه ندار (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>شمارش معکوس تازه</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>اجرا هنگام ورود</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>حذف این شمارش معکوس…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>شمارش معکوس «%1» حذف شود؟ هدف و عنوان آن از دست می‌رود.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>

@@ -10,56 +10,100 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>Usage : tallimar [--help | --version]
+        <translation>Usage : tallimar [--countdown NAME] [--configure]
+        tallimar --new
+        tallimar [--countdown NAME] --set DATE [--title TEXT]
+        tallimar --list | --help | --version
 
-Compte à rebours les jours, heures, minutes et secondes jusqu’au moment
-que vous choisissez, dans une petite fenêtre et sur son bouton de la
-barre des tâches. Le bouton « ? » (ou « ? » et F1 sur la fenêtre) règle
-la date, l’heure et un titre ; « T » garde la fenêtre au-dessus de
-toutes les autres, « B » la remet parmi elles. Le programme ne prend pas
-d’autre argument : tout le reste de la ligne de commande est ignoré.
+Décompte les jours, heures, minutes et secondes jusqu’au moment que vous
+choisissez, dans une petite fenêtre et sur son entrée de la barre des
+tâches. Le bouton « ? » (ou « ? » et F1 dans la fenêtre) règle la date
+(saisie, ou choisie dans un calendrier déroulant), l’heure et un titre ;
+« T » garde la fenêtre au-dessus des autres, « B » la remet parmi elles.
+Le menu de la fenêtre (clic droit, la touche Menu ou Maj+F10) crée un
+nouveau compte à rebours, en lance un à l’ouverture de session et en
+supprime un. Tout le reste de la ligne de commande est ignoré.
 
-  --help     afficher ce texte et quitter
-  --version  afficher la version et quitter
+  -c, --countdown NAME  le compte à rebours NAME, dans son propre fichier ;
+                        sans elle, le compte à rebours par défaut
+  --configure           ouvrir la fenêtre Configurer au démarrage
+  --new                 lancer un nouveau compte à rebours sous le
+                        prochain nom libre et ouvrir sa fenêtre Configurer
+  --list                afficher le nom, l’échéance et le titre de chacun
+  --set DATE            enregistrer l’échéance (« 2030-12-24 18:00 », ou
+                        la date telle que la lit la fenêtre, puis l’heure)
+                        et quitter ; une fenêtre de ce compte l’affiche
+  --title TEXT          avec --set : enregistrer TEXT comme titre
+  --help                afficher ce texte et quitter
+  --version             afficher la version et quitter
 
 Fichiers :
   $XDG_CONFIG_HOME/Tallimar.conf
-      l’échéance et le titre (section [data], clés date et title) ;
-      ~/.config/Tallimar.conf si XDG_CONFIG_HOME n’est pas défini, est vide
-      ou n’est pas un chemin absolu
+      l’échéance et le titre du compte à rebours par défaut (section [data],
+      clés date et title) ; ~/.config/Tallimar.conf si XDG_CONFIG_HOME n’est
+      pas défini, est vide ou n’est pas un chemin absolu
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      ceux d’un compte à rebours nommé (« / », « % », « ~ », « \ » et un « . »
+      initial de NAME écrits %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      un compte à rebours lancé à l’ouverture de session
 
 Environnement :
   XDG_CONFIG_HOME
@@ -75,8 +119,28 @@ Environnement :
       le séparateur décimal de la date enregistrée et l’ordre des champs de
       la date ; la langue
 
+Code de retour : 0 une fois fait ; 1 sans affichage, ou si une échéance
+ne peut être enregistrée ; 2 pour une date illisible ou des options qui ne
+vont pas ensemble.
+
 Voir tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(par défaut)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(aucune échéance)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(illisible : %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>« %1 » n’est pas une date et une heure que le programme sait lire (écrivez-la 2030-12-24 18:00)</translation>
     </message>
 </context>
 <context>
@@ -130,12 +194,32 @@ Voir tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>Le fichier dépasse 1 Mio.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>Impossible d’écrire « %s »</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>Impossible de supprimer « %s »</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>Impossible de lancer « %s »</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>Compte à rebours %1</translation>
     </message>
 </context>
 <context>
@@ -226,6 +310,26 @@ Voir tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>Ne plus garder la fenêtre au-dessus des autres (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Nouveau compte à rebours</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>Supprimer ce compte à rebours…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>Supprimer le compte à rebours « %1 » ? Son échéance et son titre seront perdus.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

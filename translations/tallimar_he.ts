@@ -10,55 +10,98 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>שימוש: tallimar [--help | --version]
+        <translation>שימוש: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 סופר לאחור את הימים, השעות, הדקות והשניות עד לרגע שתבחרו, בחלון קטן
-ובפריט שלו בשורת המשימות. הכפתור &quot;?&quot; (או &quot;?&quot; ו־F1 בחלון) קובע את
-התאריך, השעה וכותרת; &quot;T&quot; שומר את החלון מעל כל האחרים, &quot;B&quot; מחזיר
-אותו ביניהם. התוכנית אינה מקבלת ארגומנטים אחרים: כל השאר בשורת
-הפקודה מתעלמים ממנו.
+ובכפתור שלו בשורת המשימות. הכפתור &quot;?&quot; (או &quot;?&quot; ו־F1 בחלון) קובע את התאריך
+(בהקלדה, או מלוח שנה נפתח), את השעה ואת הכותרת; &quot;T&quot; משאיר את החלון מעל
+כל האחרים, &quot;B&quot; מחזיר אותו ביניהם. התפריט של החלון (לחיצה ימנית, מקש
+התפריט או Shift+F10) יוצר ספירה לאחור חדשה, מפעיל אחת בכניסה למערכת
+ומסיר אחת. כל דבר אחר בשורת הפקודה אינו נלקח בחשבון.
 
-  --help     הצגת טקסט זה ויציאה
-  --version  הצגת הגרסה ויציאה
+  -c, --countdown NAME  הספירה לאחור NAME, בקובץ משלה;
+                        בלעדיה, הספירה לאחור ברירת המחדל
+  --configure           לפתוח את חלון ההגדרות בהפעלה
+  --new                 להפעיל ספירה לאחור חדשה בשם הפנוי הבא
+                        ולפתוח את חלון ההגדרות שלה
+  --list                להדפיס שם, יעד וכותרת של כל ספירה לאחור
+  --set DATE            לשמור את היעד (&quot;2030-12-24 18:00&quot;, או התאריך
+                        כפי שחלון ההגדרות קורא אותו ואחריו השעה)
+                        ולצאת; חלון של אותה ספירה מציג אותו מיד
+  --title TEXT          עם --set: לשמור את TEXT ככותרת
+  --help                הצגת טקסט זה ויציאה
+  --version             הצגת הגרסה ויציאה
 
 קבצים:
   $XDG_CONFIG_HOME/Tallimar.conf
-      היעד והכותרת (מקטע [data], מפתחות date ו־title);
+      היעד והכותרת של ברירת המחדל (מקטע [data], מפתחות date ו־title);
       ~/.config/Tallimar.conf כאשר XDG_CONFIG_HOME אינו מוגדר, ריק או אינו
       נתיב מוחלט
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      הקובץ של ספירה לאחור בעלת שם (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; ו־&quot;.&quot; בתחילת
+      NAME נכתבים כ־%XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      ספירה לאחור שמופעלת בכניסה למערכת
 
 סביבה:
   XDG_CONFIG_HOME
@@ -73,8 +116,27 @@ See tallimar(1).
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       המפריד העשרוני של התאריך השמור וסדר שדות התאריך; השפה
 
+מצב יציאה: 0 בהצלחה; 1 בלי תצוגה, או כשלא ניתן לשמור יעד; 2 לתאריך
+שלא ניתן לקרוא או לאפשרויות שאינן הולכות יחד.
+
 ראו tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(ברירת מחדל)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(אין יעד)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(לא ניתן לקריאה: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>&apos;%1&apos; אינו תאריך ושעה שהתוכנית יכולה לקרוא (כתבו אותו כ־2030-12-24 18:00)</translation>
     </message>
 </context>
 <context>
@@ -128,12 +190,32 @@ See tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>הקובץ גדול מ־1 MiB.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>לא ניתן לכתוב את &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>לא ניתן להסיר את &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>לא ניתן להפעיל את &apos;%s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>ספירה לאחור %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +306,26 @@ See tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>הפסקת השארת החלון מעל האחרים (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>ספירה לאחור חדשה</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>הפעלה בכניסה למערכת</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>הסרת ספירה לאחור זו…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>להסיר את הספירה לאחור „%1”? היעד והכותרת שלה יאבדו.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסרה</translation>
     </message>
 </context>
 <context>

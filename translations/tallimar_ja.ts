@@ -10,55 +10,99 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>使い方: tallimar [--help | --version]
+        <translation>使い方: tallimar [--countdown NAME] [--configure]
+     tallimar --new
+     tallimar [--countdown NAME] --set DATE [--title TEXT]
+     tallimar --list | --help | --version
 
-選んだひとつの時点までの日数、時間、分、秒を、小さなウィンドウと
-タスクバーの項目に表示します。&quot;?&quot; ボタン (またはウィンドウ上で &quot;?&quot; と
-F1) で日付、時刻、タイトルを設定します。&quot;T&quot; はウィンドウを常に手前に、
-&quot;B&quot; は元に戻します。ほかの引数は受け付けず、コマンドラインのそれ以外
-の部分は無視します。
+選んだ時刻までの日、時、分、秒を、小さなウィンドウとタスクバーの項目で
+カウントダウンします。「?」ボタン (またはウィンドウで「?」と F1) で日付
+(入力、またはドロップダウンのカレンダーから)、時刻、タイトルを設定します。
+「T」はウィンドウを常に手前に表示し、「B」は元に戻します。ウィンドウの
+メニュー (右クリック、メニューキー、Shift+F10) で、新しいカウントダウンの
+作成、ログイン時の起動、削除ができます。コマンドラインのその他の内容は
+無視されます。
 
-  --help     このテキストを表示して終了
-  --version  バージョンを表示して終了
+  -c, --countdown NAME  カウントダウン NAME (専用のファイルに保存)。
+                        指定しないときは既定のカウントダウン
+  --configure           起動時に設定ダイアログを開く
+  --new                 次の空いている名前で新しいカウントダウンを
+                        起動し、設定ダイアログを開く
+  --list                各カウントダウンの名前、目標、タイトルを表示
+  --set DATE            目標を保存して終了 (「2030-12-24 18:00」、または
+                        設定ダイアログが読める形式の日付と時刻)。
+                        そのカウントダウンのウィンドウにすぐ反映
+  --title TEXT          --set と共に: TEXT をタイトルとして保存
+  --help                このテキストを表示して終了
+  --version             バージョンを表示して終了
 
 ファイル:
   $XDG_CONFIG_HOME/Tallimar.conf
-      目標とタイトル (セクション [data]、キー date と title)。
-      XDG_CONFIG_HOME が未設定、空、または絶対パスでないときは
+      既定のカウントダウンの目標とタイトル (セクション [data]、キー date と
+      title)。XDG_CONFIG_HOME が未設定、空、または絶対パスでないときは
       ~/.config/Tallimar.conf
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      名前付きカウントダウンのファイル (NAME の「/」「%」「~」「\」と
+      先頭の「.」は %XX と書く)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      ログイン時に起動するカウントダウン
 
 環境変数:
   XDG_CONFIG_HOME
@@ -73,8 +117,27 @@ F1) で日付、時刻、タイトルを設定します。&quot;T&quot; はウ�
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       保存する日付の小数点記号と日付の項目の順序、表示言語
 
+終了ステータス: 成功時 0。ディスプレイがないとき、または目標を保存
+できないとき 1。読めない日付、または一緒に使えないオプションのとき 2。
+
 tallimar(1) を参照してください。
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(既定)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(目標なし)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(読み込めません: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>「%1」は読み取れる日付と時刻ではありません (2030-12-24 18:00 の形式で書いてください)</translation>
     </message>
 </context>
 <context>
@@ -128,12 +191,32 @@ tallimar(1) を参照してください。
         <source>The file is larger than 1 MiB.</source>
         <translation>ファイルが 1 MiB を超えています。</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>「%s」を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>「%s」を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>「%s」を起動できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>カウントダウン %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +306,26 @@ tallimar(1) を参照してください。
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>ウィンドウを手前に表示するのをやめる (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>新しいカウントダウン</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>このカウントダウンを削除…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>カウントダウン「%1」を削除しますか? 目標とタイトルは失われます。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>

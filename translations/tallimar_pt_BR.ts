@@ -10,56 +10,100 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>Uso: tallimar [--help | --version]
+        <translation>Uso: tallimar [--countdown NAME] [--configure]
+     tallimar --new
+     tallimar [--countdown NAME] --set DATE [--title TEXT]
+     tallimar --list | --help | --version
 
-Faz a contagem regressiva dos dias, horas, minutos e segundos até o
-momento que você escolher, numa janela pequena e no seu item da barra de
-tarefas. O botão &quot;?&quot; (ou &quot;?&quot; e F1 na janela) define a data, a hora e
-um título; &quot;T&quot; mantém a janela acima de todas as outras, &quot;B&quot; a devolve
-para o meio delas. O programa não aceita outros argumentos: o restante
-da linha de comando é ignorado.
+Conta os dias, horas, minutos e segundos até um momento que você
+escolher, numa janela pequena e na sua entrada da barra de tarefas. O
+botão &quot;?&quot; (ou &quot;?&quot; e F1 na janela) define a data (digitada, ou de um
+calendário suspenso), a hora e um título; &quot;T&quot; mantém a janela acima de
+todas as outras, &quot;B&quot; a devolve para o meio delas. O menu da janela
+(clique direito, a tecla Menu ou Shift+F10) cria uma contagem nova, inicia
+uma ao entrar na sessão e remove uma. Todo o resto da linha de comando é
+ignorado.
 
-  --help     mostrar este texto e sair
-  --version  mostrar a versão e sair
+  -c, --countdown NAME  a contagem NAME, num arquivo próprio;
+                        sem ela, a contagem padrão
+  --configure           abrir a janela Configurar ao iniciar
+  --new                 iniciar uma contagem nova com o próximo nome
+                        livre e abrir a sua janela Configurar
+  --list                mostrar o nome, o alvo e o título de cada contagem
+  --set DATE            gravar o alvo (&quot;2030-12-24 18:00&quot;, ou a data
+                        como a janela Configurar a lê, e então a hora)
+                        e sair; uma janela dessa contagem o mostra
+  --title TEXT          com --set: gravar TEXT como título
+  --help                mostrar este texto e sair
+  --version             mostrar a versão e sair
 
 Arquivos:
   $XDG_CONFIG_HOME/Tallimar.conf
-      o alvo e o título (seção [data], chaves date e title);
-      ~/.config/Tallimar.conf quando XDG_CONFIG_HOME não está definida, está
-      vazia ou não é um caminho absoluto
+      o alvo e o título da contagem padrão (seção [data], chaves date e
+      title); ~/.config/Tallimar.conf quando XDG_CONFIG_HOME não está
+      definida, está vazia ou não é um caminho absoluto
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      os de uma contagem com nome (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; e um &quot;.&quot; inicial
+      de NAME escritos como %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      uma contagem iniciada ao entrar na sessão
 
 Ambiente:
   XDG_CONFIG_HOME
@@ -75,8 +119,28 @@ Ambiente:
       o separador decimal da data guardada e a ordem dos campos da data;
       o idioma
 
+Status de saída: 0 quando feito; 1 sem tela, ou quando um alvo não pode
+ser gravado; 2 para uma data que não pode ser lida ou opções que não
+combinam.
+
 Veja tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(padrão)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(sem alvo)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(não pode ser lido: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>&apos;%1&apos; não é uma data e hora que o programa consiga ler (escreva como 2030-12-24 18:00)</translation>
     </message>
 </context>
 <context>
@@ -130,12 +194,32 @@ Veja tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>O arquivo tem mais de 1 MiB.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>Não foi possível gravar &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>Não foi possível remover &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>Não foi possível iniciar &apos;%s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>Contagem %1</translation>
     </message>
 </context>
 <context>
@@ -226,6 +310,26 @@ Veja tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>Deixar de manter a janela acima das outras (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Nova contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar ao entrar na sessão</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>Remover esta contagem…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>Remover a contagem “%1”? O alvo e o título dela serão perdidos.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>

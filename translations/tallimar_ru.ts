@@ -10,56 +10,99 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>Использование: tallimar [--help | --version]
+        <translation>Использование: tallimar [--countdown NAME] [--configure]
+               tallimar --new
+               tallimar [--countdown NAME] --set DATE [--title TEXT]
+               tallimar --list | --help | --version
 
-Ведёт обратный отсчёт дней, часов, минут и секунд до выбранного вами
-момента в маленьком окне и на его кнопке на панели задач. Кнопка &quot;?&quot;
-(или &quot;?&quot; и F1 в окне) задаёт дату, время и название; &quot;T&quot; держит
-окно поверх всех остальных, &quot;B&quot; возвращает его к ним. Других
-аргументов программа не принимает: всё остальное в командной строке
-пропускается.
+Отсчитывает дни, часы, минуты и секунды до выбранного вами момента в
+маленьком окне и на его кнопке в панели задач. Кнопка «?» (или «?» и F1 в
+окне) задаёт дату (вводом или из выпадающего календаря), время и название;
+«T» держит окно поверх остальных, «B» возвращает его к ним. Меню окна
+(щелчок правой кнопкой, клавиша Menu или Shift+F10) создаёт новый
+отсчёт, запускает его при входе в систему и удаляет его. Всё остальное в
+командной строке пропускается.
 
-  --help     показать этот текст и выйти
-  --version  показать версию и выйти
+  -c, --countdown NAME  отсчёт NAME в собственном файле;
+                        без неё — отсчёт по умолчанию
+  --configure           открыть окно настройки при запуске
+  --new                 запустить новый отсчёт под следующим свободным
+                        именем и открыть окно его настройки
+  --list                вывести имя, цель и название каждого отсчёта
+  --set DATE            сохранить цель («2030-12-24 18:00» или дату так,
+                        как её читает окно настройки, затем время)
+                        и выйти; окно этого отсчёта сразу её покажет
+  --title TEXT          вместе с --set: сохранить TEXT как название
+  --help                показать этот текст и выйти
+  --version             показать версию и выйти
 
 Файлы:
   $XDG_CONFIG_HOME/Tallimar.conf
-      цель и название (раздел [data], ключи date и title);
-      ~/.config/Tallimar.conf, если XDG_CONFIG_HOME не задана, пуста или не
-      является абсолютным путём
+      цель и название отсчёта по умолчанию (раздел [data], ключи date и
+      title); ~/.config/Tallimar.conf, если XDG_CONFIG_HOME не задана, пуста
+      или не является абсолютным путём
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      то же для именованного отсчёта («/», «%», «~», «\» и «.» в начале
+      NAME записываются как %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      отсчёт, запускаемый при входе в систему
 
 Окружение:
   XDG_CONFIG_HOME
@@ -74,8 +117,28 @@ See tallimar(1).
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       десятичный разделитель сохранённой даты и порядок полей даты; язык
 
+Код возврата: 0 при успехе; 1 без дисплея или если цель не удалось
+сохранить; 2 для даты, которую не удалось прочитать, или несовместимых
+параметров.
+
 См. tallimar(1).
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(по умолчанию)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(без цели)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(не читается: %1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>«%1» — не дата и время, которые программа может прочитать (напишите как 2030-12-24 18:00)</translation>
     </message>
 </context>
 <context>
@@ -129,12 +192,32 @@ See tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>Файл больше 1 МиБ.</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>Не удалось записать «%s»</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>Не удалось удалить «%s»</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>Не удалось запустить «%s»</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>Отсчёт %1</translation>
     </message>
 </context>
 <context>
@@ -226,6 +309,26 @@ See tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>Больше не держать окно поверх остальных (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Новый отсчёт</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Запускать при входе</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>Удалить этот отсчёт…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>Удалить отсчёт «%1»? Его цель и название будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>

@@ -10,54 +10,97 @@
 </translation>
     </message>
     <message>
-        <source>Usage: tallimar [--help | --version]
+        <source>Usage: tallimar [--countdown NAME] [--configure]
+       tallimar --new
+       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
-&quot;?&quot; and F1 on the window) sets the date, the time and a title; &quot;T&quot; keeps
-the window above all others, &quot;B&quot; puts it back among them. The program
-takes no other arguments: anything else on the command line is ignored.
+&quot;?&quot; and F1 on the window) sets the date (typed, or from a drop-down
+calendar), the time and a title; &quot;T&quot; keeps the window above all others,
+&quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
+key or Shift+F10) makes a new countdown, starts one at login and
+removes one. Anything else on the command line is ignored.
 
-  --help     show this text and exit
-  --version  show the version and exit
+  -c, --countdown NAME  the countdown NAME, kept in a file of its own;
+                        without it, the default countdown
+  --configure           open the Configure dialog at start
+  --new                 start a new countdown under the next free name
+                        and open its Configure dialog
+  --list                print each countdown&apos;s name, target and title
+  --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
+                        as the Configure dialog reads it, then the time)
+                        and exit; a window of that countdown shows it
+  --title TEXT          with --set: store TEXT as the title
+  --help                show this text and exit
+  --version             show the version and exit
 
 Files:
   $XDG_CONFIG_HOME/Tallimar.conf
-      the target and the title (section [data], keys date and title);
-      ~/.config/Tallimar.conf when XDG_CONFIG_HOME is unset, empty or not
-      an absolute path
+      the default countdown&apos;s target and title (section [data], keys
+      date and title); ~/.config/Tallimar.conf when XDG_CONFIG_HOME is
+      unset, empty or not an absolute path
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      a named countdown&apos;s (&quot;/&quot;, &quot;%&quot;, &quot;~&quot;, &quot;\&quot; and a leading &quot;.&quot; of
+      NAME written as %XX)
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      a countdown started at login
 
 Environment:
   XDG_CONFIG_HOME
-      the folder of the settings file
+      the folder of the settings files
   DISPLAY, WAYLAND_DISPLAY
       the display to show the window on; X11 is preferred where both are
       set, since only there can the window stay above the others
   QT_QPA_PLATFORM
       the display platform to use instead (xcb, wayland)
   DBUS_SESSION_BUS_ADDRESS
-      the session bus of the desktop's notification server
+      the session bus of the desktop&apos;s notification server
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       the language of the texts, the calendar, the decimal separator of
-      the stored date and the order of the date's fields
+      the stored date and the order of the date&apos;s fields
+
+Exit status: 0 when done; 1 with no display, or when a target cannot
+be stored; 2 for a date that cannot be read or options that do not go
+together.
 
 See tallimar(1).
 </source>
-        <translation>用法: tallimar [--help | --version]
+        <translation>用法: tallimar [--countdown NAME] [--configure]
+    tallimar --new
+    tallimar [--countdown NAME] --set DATE [--title TEXT]
+    tallimar --list | --help | --version
 
-在一个小窗口和它的任务栏项上，为你选定的时刻倒数剩余的天、小时、
-分钟和秒。&quot;?&quot; 按钮（或在窗口上按 &quot;?&quot; 和 F1）设置日期、时间和标题；
-&quot;T&quot; 让窗口保持在所有其他窗口之上，&quot;B&quot; 让它回到它们中间。程序不接受
-其他参数：命令行上的其他内容都会被忽略。
+在一个小窗口及其任务栏项中倒数到您选定时刻的天、时、分、秒。&quot;?&quot; 按钮
+(或在窗口中按 &quot;?&quot; 和 F1) 设置日期 (输入，或从下拉日历中选择)、时间和
+标题；&quot;T&quot; 使窗口保持在其他窗口之上，&quot;B&quot; 使其恢复原状。窗口的菜单
+(右键单击、菜单键或 Shift+F10) 可新建倒计时、设为登录时启动及删除
+倒计时。命令行中的其他内容均被忽略。
 
-  --help     显示此文本并退出
-  --version  显示版本并退出
+  -c, --countdown NAME  倒计时 NAME，保存在单独的文件中；
+                        不指定时为默认倒计时
+  --configure           启动时打开配置对话框
+  --new                 以下一个可用名称启动新的倒计时
+                        并打开其配置对话框
+  --list                列出每个倒计时的名称、目标和标题
+  --set DATE            保存目标 (&quot;2030-12-24 18:00&quot;，或配置对话框
+                        能读取的日期，再加时间) 后退出；
+                        该倒计时的窗口会立即显示
+  --title TEXT          与 --set 一起：将 TEXT 保存为标题
+  --help                显示此文本并退出
+  --version             显示版本并退出
 
 文件:
   $XDG_CONFIG_HOME/Tallimar.conf
-      目标和标题（节 [data]，键 date 和 title）；
+      默认倒计时的目标和标题（节 [data]，键 date 和 title）；
       XDG_CONFIG_HOME 未设置、为空或不是绝对路径时为
       ~/.config/Tallimar.conf
+  $XDG_CONFIG_HOME/Tallimar/NAME.conf
+      命名倒计时的文件（NAME 中的 &quot;/&quot;、&quot;%&quot;、&quot;~&quot;、&quot;\&quot; 和开头的 &quot;.&quot;
+      写作 %XX）
+  $XDG_CONFIG_HOME/autostart/org.example.tallimar[-NAME].desktop
+      登录时启动的倒计时
 
 环境变量:
   XDG_CONFIG_HOME
@@ -72,8 +115,27 @@ See tallimar(1).
   LANGUAGE, LANG, LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME
       保存日期的小数点符号和日期各部分的顺序；界面语言
 
+退出状态：成功为 0；没有显示器或无法保存目标时为 1；日期无法读取或
+选项不能同时使用时为 2。
+
 参见 tallimar(1)。
 </translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(默认)</translation>
+    </message>
+    <message>
+        <source>(no target)</source>
+        <translation>(无目标)</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(无法读取：%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
+        <translation>“%1”不是程序能读取的日期和时间（请写成 2030-12-24 18:00）</translation>
     </message>
 </context>
 <context>
@@ -127,12 +189,32 @@ See tallimar(1).
         <source>The file is larger than 1 MiB.</source>
         <translation>该文件大于 1 MiB。</translation>
     </message>
+    <message>
+        <source>Failed to write &apos;%s&apos;</source>
+        <translation>无法写入“%s”</translation>
+    </message>
+    <message>
+        <source>Failed to remove &apos;%s&apos;</source>
+        <translation>无法删除“%s”</translation>
+    </message>
+    <message>
+        <source>Failed to start &apos;%s&apos;</source>
+        <translation>无法启动“%s”</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>Countdown %1</source>
+        <comment>the name of a new countdown</comment>
+        <translation>倒计时 %1</translation>
     </message>
 </context>
 <context>
@@ -222,6 +304,26 @@ See tallimar(1).
     <message>
         <source>Stop keeping the window above the others (B)</source>
         <translation>不再让窗口保持在其他窗口之上 (B)</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>新建倒计时</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Remove this countdown…</source>
+        <translation>删除此倒计时…</translation>
+    </message>
+    <message>
+        <source>Remove the countdown “%1”? Its target and title are lost.</source>
+        <translation>删除倒计时“%1”？其目标和标题将丢失。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
