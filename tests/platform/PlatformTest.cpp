@@ -1,12 +1,12 @@
 #include "platform/Application.h"
 #include "platform/Autostart.h"
-#include "store/Countdowns.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/Instance.h"
 #include "platform/Locale.h"
 #include "platform/Timer.h"
+#include "store/Countdowns.h"
 
 #include "ModalDriver.h"
 
@@ -110,16 +110,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "Trip" << "Exec=tallimar --countdown Trip";
-        QTest::newRow("a slash") << "Launch/2031" << "Exec=tallimar --countdown Launch/2031";
-        QTest::newRow("blanks") << "Trip to Oslo" << "Exec=tallimar --countdown \"Trip to Oslo\"";
-        QTest::newRow("a percent is no field code") << "100%" << "Exec=tallimar --countdown \"100%%\"";
-        QTest::newRow("a dollar is no variable") << "$HOME" << "Exec=tallimar --countdown \"\\\\$HOME\"";
-        QTest::newRow("quotes") << "say \"hi\"" << "Exec=tallimar --countdown \"say \\\\\"hi\\\\\"\"";
-        QTest::newRow("a backslash") << "a\\b" << "Exec=tallimar --countdown \"a\\\\\\\\b\"";
-        QTest::newRow("backquotes") << "`x`" << "Exec=tallimar --countdown \"\\\\`x\\\\`\"";
-        QTest::newRow("a leading dash") << "-x" << "Exec=tallimar --countdown -x";
-        QTest::newRow("Cyrillic") << "Отпуск" << "Exec=tallimar --countdown \"Отпуск\"";
+        QTest::newRow("plain") << "Trip"
+                               << "Exec=tallimar --countdown Trip";
+        QTest::newRow("a slash") << "Launch/2031"
+                                 << "Exec=tallimar --countdown Launch/2031";
+        QTest::newRow("blanks") << "Trip to Oslo"
+                                << "Exec=tallimar --countdown \"Trip to Oslo\"";
+        QTest::newRow("a percent is no field code") << "100%"
+                                                    << "Exec=tallimar --countdown \"100%%\"";
+        QTest::newRow("a dollar is no variable") << "$HOME"
+                                                 << "Exec=tallimar --countdown \"\\\\$HOME\"";
+        QTest::newRow("quotes") << "say \"hi\""
+                                << "Exec=tallimar --countdown \"say \\\\\"hi\\\\\"\"";
+        QTest::newRow("a backslash") << "a\\b"
+                                     << "Exec=tallimar --countdown \"a\\\\\\\\b\"";
+        QTest::newRow("backquotes") << "`x`"
+                                    << "Exec=tallimar --countdown \"\\\\`x\\\\`\"";
+        QTest::newRow("a leading dash") << "-x"
+                                        << "Exec=tallimar --countdown -x";
+        QTest::newRow("Cyrillic") << "Отпуск"
+                                  << "Exec=tallimar --countdown \"Отпуск\"";
     }
 
     void theAutostartEntryStartsThatCountdown()

@@ -59,9 +59,21 @@ private Q_SLOTS:
     void everyNameIsOneFileOfItsOwnAndComesBack()
     {
         const std::vector<std::string> names = {
-            "Trip",      "a/b",     "../../escape", "..",   ".",    ".hidden",
-            " blanks ",  "100%",    "~x",           "誕生日", "Отпуск", "سفر",
-            Repeated("x", 300),     Repeated("x", 300) + "y",        Repeated("д", 150),
+            "Trip",
+            "a/b",
+            "../../escape",
+            "..",
+            ".",
+            ".hidden",
+            " blanks ",
+            "100%",
+            "~x",
+            "誕生日",
+            "Отпуск",
+            "سفر",
+            Repeated("x", 300),
+            Repeated("x", 300) + "y",
+            Repeated("д", 150),
             Repeated("/", 90),
         };
         double target = 47000;
@@ -76,8 +88,9 @@ private Q_SLOTS:
             QVERIFY2(QFile::encodeName(file).size() <= 255, qPrintable(file));
         }
         // Nothing made outside the folders the store keeps.
-        QCOMPARE(QDir(home_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList({QStringLiteral("Tallimar"), QStringLiteral("Tallimar.conf")}));
+        QCOMPARE(
+            QDir(home_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({QStringLiteral("Tallimar"), QStringLiteral("Tallimar.conf")}));
 
         std::vector<std::string> listed;
         for (const KeptCountdown &kept : NamedCountdowns())
