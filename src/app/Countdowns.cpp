@@ -34,14 +34,14 @@ QString Translated(const char *source)
 
 QString Line(const std::optional<std::string> &name, const QString &file)
 {
-    QString title = QStringLiteral("Tallimar");
+    QString title;
     TDateTime target = 0;
     QString when;
     try {
         LoadSettings(
             [&file](const std::string &key) { return std::make_unique<TRegIniFile>(key, file); },
             DecimalSeparator(), [&title](const std::string &text) { title = ToQString(text); },
-            target);
+            target, name.value_or("Tallimar"));
         when = target == 0 ? Translated("(no target)") : MomentText(target);
     } catch (const std::exception &error) {
         when = Translated("(cannot be read: %1)").arg(ErrorMessage(error).section(u'\n', 0, 0));
@@ -83,11 +83,11 @@ int SetCountdownTarget(const CommandLine &line)
         if (!line.title) {
             // The stored title stays; a date that cannot be read is replaced all the same.
             TDateTime old = 0;
-            title = "Tallimar";
+            title = CurrentCountdown().value_or("Tallimar");
             try {
                 LoadSettings(
                     StoreOpener(), DecimalSeparator(),
-                    [&title](const std::string &stored) { title = stored; }, old);
+                    [&title](const std::string &stored) { title = stored; }, old, title);
             } catch (const EConvertError &) {
             }
         }

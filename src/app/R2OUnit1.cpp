@@ -98,7 +98,8 @@ void TForm1::FormCreate()
     Application->Guard([this] {
         LoadSettings(
             StoreOpener(), DecimalSeparator(),
-            [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate);
+            [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate,
+            CurrentCountdown().value_or(ProgramTitle));
     });
 }
 

@@ -4,13 +4,14 @@
 #include "core/NumberText.h"
 
 void LoadSettings(const SettingsOpener &open, char decimalSeparator,
-                  const std::function<void(const std::string &)> &setCaption, TDateTime &target)
+                  const std::function<void(const std::string &)> &setCaption, TDateTime &target,
+                  const std::string &defaultTitle)
 {
     std::string dateText;
     {
         const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
         dateText = ini->ReadString(SettingsSection, "date", "0");
-        const std::string title = ini->ReadString(SettingsSection, "title", "Tallimar");
+        const std::string title = ini->ReadString(SettingsSection, "title", defaultTitle);
         setCaption(title);
     }
     target = ReadStoredDate(dateText, decimalSeparator);

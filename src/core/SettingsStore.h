@@ -37,9 +37,11 @@ double ReadStoredDate(const std::string &text, char decimalSeparator);
 
 // Reads the stored title into the caption, releases the store, then converts the stored date into
 // target. A failure ends the load where it happens: the caption is set before the date is
-// converted, and target is written only when the conversion succeeds.
+// converted, and target is written only when the conversion succeeds. With no stored title the
+// caption is defaultTitle ("Tallimar"; a named countdown's name).
 void LoadSettings(const SettingsOpener &open, char decimalSeparator,
-                  const std::function<void(const std::string &)> &setCaption, TDateTime &target);
+                  const std::function<void(const std::string &)> &setCaption, TDateTime &target,
+                  const std::string &defaultTitle = "Tallimar");
 
 // Writes the target's number text, then the title, and keeps both in one step: after a failure the
 // store holds the earlier pair whole.

@@ -3,16 +3,21 @@
 
 #include "ProgramFixture.h"
 #include "core/Countdown.h"
+#include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
+#include "store/Countdowns.h"
+#include "store/RegIniFile.h"
 
 #include "MockClock.h"
 #include "ModalDriver.h"
 #include "Spoken.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -341,6 +346,62 @@ private Q_SLOTS:
         QCOMPARE(Form1->winId(), id);
         QCOMPARE(unmapped, 0);
         disconnect(native, nullptr, this, nullptr);
+    }
+
+    // The window's menu adds to the window and changes none of its buttons and keys: a new
+    // countdown and start at login always, removal only on a named countdown.
+    void theMenuOffersWhatTheCountdownAllows_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("the default countdown")
+            << false << QStringList{"New countdown", "Start at login"};
+        QTest::newRow("a named countdown")
+            << true << QStringList{"New countdown", "Start at login", "Remove this countdown…"};
+    }
+
+    void theMenuOffersWhatTheCountdownAllows()
+    {
+        QFETCH(bool, named);
+        QFETCH(QStringList, items);
+        SetCountdown(named ? std::optional<std::string>("Trip") : std::nullopt);
+        QMenu menu;
+        Form1->CountdownMenu(&menu);
+        QStringList shown;
+        for (QAction *action : menu.actions())
+            if (!action->isSeparator())
+                shown << action->text();
+        SetCountdown(std::nullopt);
+        QCOMPARE(shown, items);
+    }
+
+    // "Start at login" shows whether the entry is there, and makes or removes it.
+    void startAtLoginWritesAndRemovesTheEntry()
+    {
+        QMenu menu;
+        QAction *login =
+            Form1->CountdownMenu(&menu)->findChild<QAction *>(QStringLiteral("StartAtLogin"));
+        QVERIFY(login && login->isCheckable() && !login->isChecked());
+        const QString entry =
+            config.path() + QStringLiteral("/autostart/org.example.tallimar.desktop");
+        login->trigger();
+        QVERIFY(QFileInfo::exists(entry));
+        QMenu again;
+        login = Form1->CountdownMenu(&again)->findChild<QAction *>(QStringLiteral("StartAtLogin"));
+        QVERIFY(login->isChecked());
+        login->trigger();
+        QVERIFY(!QFileInfo::exists(entry));
+    }
+
+    // A target set from the command line reaches the window at once: the boxes, the title.
+    void aReloadShowsTheStoredTargetAtOnce()
+    {
+        TMockClock clock(Present);
+        SaveSettings(StoreOpener(), '.', Present + 2 + 3.0 / 24, "From the terminal");
+        Form1->ReloadSettings();
+        QCOMPARE(Row(), QStringList({"2", "3", "0", "0"}));
+        QCOMPARE(Form1->Caption(), QStringLiteral("From the terminal"));
+        SaveSettings(StoreOpener(), '.', 0, "Tallimar");
     }
 
     void tabNeverMovesTheFocus()

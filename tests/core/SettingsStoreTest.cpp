@@ -196,3 +196,24 @@ TEST(Settings, SaveOverwritesBothAndLoadReadsThemBack)
 }
 
 } // namespace
+
+namespace {
+
+// A named countdown with no title yet is called by its name; a stored title, even an empty one,
+// is kept.
+TEST(Settings, WithNoStoredTitleTheCaptionIsTheDefaultGiven)
+{
+    MemoryStore store;
+    std::string caption;
+    double target = 0;
+    const auto setCaption = [&](const std::string &t) { caption = t; };
+    LoadSettings(store.Opener(), '.', setCaption, target);
+    EXPECT_EQ(caption, "Tallimar");
+    LoadSettings(store.Opener(), '.', setCaption, target, "Trip");
+    EXPECT_EQ(caption, "Trip");
+    store.At("data", "title") = V{""};
+    LoadSettings(store.Opener(), '.', setCaption, target, "Trip");
+    EXPECT_EQ(caption, "");
+}
+
+} // namespace

@@ -130,8 +130,21 @@ dialog_pid=$(xdotool getwindowpid "$dialog")
     [ "$dialog_pid" != "$launch_pid" ] || fail "the dialog belongs to a running countdown"
 ps -o args= -p "$dialog_pid" | grep -q -- '--countdown Countdown 2' ||
     fail "the new countdown is: $(ps -o args= -p "$dialog_pid")"
+# A countdown with no title yet is called by its name.
+new_main=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+title_has "$new_main" "Countdown 2" || fail "the new countdown's window: $(title_of "$new_main")"
 kill "$dialog_pid"
+eventually count_is 3 || fail "the new countdown's windows stayed"
 echo "ok: New countdown starts the next free countdown with its Configure dialog open"
+
+# The desktop entry's action: --new, the same (nothing was saved, so the same name is free).
+"$BIN" --new >"$WORK/new.log" 2>&1 &
+new_pid=$!
+eventually new_dialog || fail "--new opened no dialog: $(cat "$WORK/new.log")"
+[ "$(xdotool getwindowpid "$(dialogs | head -n1)")" = "$new_pid" ] || fail "the dialog is not --new's"
+kill "$new_pid"
+eventually count_is 3 || fail "--new's windows stayed"
+echo "ok: --new does what the menu's New countdown does"
 
 # Remove with the Menu key: asked first; cancelled, nothing goes; confirmed, file, entry and
 # window go.
