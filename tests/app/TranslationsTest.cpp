@@ -344,11 +344,38 @@ private Q_SLOTS:
         for (const std::string &text : {HelpTextForTests(), NoDisplayTextForTests()})
             QVERIFY2(!translator.translate("CommandLine", text.c_str()).isEmpty(),
                      text.substr(0, 20).c_str());
-        for (const char *pattern : {"'%s' is not a valid floating point value",
-                                    "Failed to get data for '%s'", "Invalid data type for '%s'",
-                                    "Failed to create key %s", "Failed to set data for '%s'"}) {
+        for (const char *pattern :
+             {"'%s' is not a valid floating point value", "Failed to get data for '%s'",
+              "Invalid data type for '%s'", "Failed to create key %s",
+              "Failed to set data for '%s'", "Failed to write '%s'", "Failed to remove '%s'",
+              "Failed to start '%s'"}) {
             const QString translated = translator.translate("Errors", pattern);
             QVERIFY2(translated.contains(QLatin1String("%s")), pattern);
+        }
+        // The countdowns' texts: the menu, its question, --list and --set, a new one's name.
+        const struct
+        {
+            const char *context, *source, *comment;
+        } countdowns[] = {
+            {"TForm1", "New countdown", nullptr},
+            {"TForm1", "Start at login", nullptr},
+            {"TForm1", "Remove this countdown…", nullptr},
+            {"TForm1", "Remove the countdown “%1”? Its target and title are lost.", nullptr},
+            {"TForm1", "Remove", nullptr},
+            {"Countdowns", "Countdown %1", "the name of a new countdown"},
+            {"CommandLine", "(default)", nullptr},
+            {"CommandLine", "(no target)", nullptr},
+            {"CommandLine", "(cannot be read: %1)", nullptr},
+            {"CommandLine",
+             "'%1' is no date and time the program can read (write it as 2030-12-24 18:00)",
+             nullptr},
+        };
+        for (const auto &text : countdowns) {
+            const QString translated =
+                translator.translate(text.context, text.source, text.comment);
+            QVERIFY2(!translated.isEmpty(), text.source);
+            QCOMPARE(translated.contains(QLatin1String("%1")),
+                     QString::fromUtf8(text.source).contains(QLatin1String("%1")));
         }
     }
 
