@@ -403,6 +403,7 @@ void TDateEdit::Put(const QString &text, int cursor)
         redo_.clear();
         setText(text);
     }
+    lastPut_ = displayText();
     setCursorPosition(cursor);
 }
 
@@ -464,6 +465,21 @@ void TDateEdit::EraseSelectionOr(bool backward)
 void TDateEdit::Type(const QString &typed)
 {
     for (const QChar c : typed) {
+        // Text put in from outside (a date filled in, the box cleared) ends a run too.
+        if (displayText() != lastPut_)
+            typingRun_ = false;
+        if (!typingRun_) {
+            runTyped_.clear();
+            runSeparators_ = 0;
+            runWhole_ = hasSelectedText() && selectionLength() == displayText().size();
+        }
+        if (IsDateSeparator(format_, c.unicode()) && runSeparators_ == 1 && !runWhole_ &&
+            !overSeparator_)
+            TypeAsAWholeDate();
+        if (IsDateSeparator(format_, c.unicode()))
+            ++runSeparators_;
+        if (c.isDigit() || IsDateSeparator(format_, c.unicode()))
+            runTyped_ += c;
         const bool flowing = flowing_, filled = filled_;
         flowing_ = filled_ = false;
         const int at = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -513,6 +529,24 @@ void TDateEdit::Type(const QString &typed)
         typingRun_ = true;
         flowing_ = filled_ = edit->flowing;
     }
+}
+
+void TDateEdit::TypeAsAWholeDate()
+{
+    // A second separator in one run of typing is a whole date typed, wherever the run began
+    // ("1/5/31" typed from the middle of the day made 12/21/531): it is typed again into an empty
+    // box, as over a selected date; the run stays one step to undo.
+    QString blank = displayText();
+    for (QChar &c : blank)
+        if (c.isDigit())
+            c = QLatin1Char(' ');
+    const QString typedSoFar = runTyped_;
+    runWhole_ = true;
+    runTyped_.clear();
+    runSeparators_ = 0;
+    flowing_ = filled_ = overSeparator_ = false;
+    Put(blank, 0);
+    Type(typedSoFar);
 }
 
 void TDateEdit::keyPressEvent(QKeyEvent *event)

@@ -114,6 +114,7 @@ private:
     void PlaceButton();
     // Typed characters, one at a time, as keys of their own.
     void Type(const QString &typed);
+    void TypeAsAWholeDate();
     void Paste(int clipboardMode);
     void Cut();
     void EraseSelectionOr(bool backward);
@@ -137,6 +138,12 @@ private:
     // it): a separator typed now puts it back with the fields as they were, a second Backspace
     // erases the digit before it.
     bool overSeparator_ = false;
+    // The run's typed digits and separators, how many separators, and whether it began over the
+    // whole date selected (or was typed again as a whole date).
+    QString runTyped_;
+    QString lastPut_; // what the box's own last edit left
+    int runSeparators_ = 0;
+    bool runWhole_ = false;
     QToolButton *button_;
     TPopupCalendar *popup_ = nullptr;
 };

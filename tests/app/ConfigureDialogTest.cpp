@@ -430,6 +430,47 @@ private Q_SLOTS:
         });
     }
 
+    // A whole date typed from inside a field is that date, whatever the field it began in: typed
+    // from the "4" of 12/24/2029, "1/5/31" stored 21 December 531. One Ctrl+Z brings the old
+    // date back.
+    void aWholeDateTypedFromInsideAFieldIsThatDate_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("usDate"); // read month first
+        QTest::addColumn<QDate>("gbDate"); // read day first
+        QTest::newRow("from the second field's last digit (was 12/21/531)")
+            << 4 << "1/5/31" << QDate(2031, 1, 5) << QDate(2031, 5, 1);
+        QTest::newRow("from the first field's last digit")
+            << 1 << "1/5/2031" << QDate(2031, 1, 5) << QDate(2031, 5, 1);
+        QTest::newRow("from inside the year")
+            << 8 << "3/4/2032" << QDate(2032, 3, 4) << QDate(2032, 4, 3);
+        QTest::newRow("with two-digit fields")
+            << 4 << "11/12/2030" << QDate(2030, 11, 12) << QDate(2030, 12, 11);
+    }
+
+    void aWholeDateTypedFromInsideAFieldIsThatDate()
+    {
+        QFETCH_GLOBAL(QString, locale);
+        QFETCH(int, at);
+        QFETCH(QString, typed);
+        QFETCH(QDate, usDate);
+        QFETCH(QDate, gbDate);
+        const QDate expected = locale == QLatin1String("en_US") ? usDate : gbDate;
+        RunDialog([&] {
+            TDateEdit *dateBox = Form2->DateEdit1;
+            dateBox->ShowDate(QDate(2029, 12, 24));
+            const QString stored = dateBox->displayText();
+            dateBox->setFocus(Qt::MouseFocusReason);
+            dateBox->setCursorPosition(at);
+            Type(dateBox, typed);
+            QCOMPARE(dateBox->Date(), SerialOfDay(expected));
+            QTest::keyClick(dateBox, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(dateBox->displayText(), stored);
+            Form2->close();
+        });
+    }
+
     // "OK" with a box that holds no date, or a time without a date, stored a moment on 30 December
     // 1899 without a word: now it beeps and the dialog stays open with the date box selected and
     // saying why; nothing is applied.

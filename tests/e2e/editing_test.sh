@@ -37,6 +37,13 @@ xdotool key Tab
 xdotool type --delay 20 "1/5/31"
 ok_stores 47853.5 "1/5/31 typed over a stored date"
 
+# A click on the day's last digit of 01/05/2031, then 2/6/31: a whole date, whatever field it
+# began in (a click on the "4" of 12/24/2029 and 1/5/31 made 12/21/531, stored without a word).
+dlg=$(open_configure "$main")
+click_at "$dlg" 131 226
+xdotool type --delay 20 "2/6/31"
+ok_stores 47885.5 "2/6/31 typed from inside the day"
+
 # Pasted with blanks around, as copied from a web page (stored 2 January 2420).
 printf ' 12/24/2030 ' | xclip -selection clipboard 2>/dev/null
 dlg=$(open_configure "$main")
