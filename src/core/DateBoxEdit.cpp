@@ -26,7 +26,8 @@ void BlankDigits(const std::array<BoxField, 3> &fields, std::string &text, std::
 } // namespace
 
 std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view text,
-                                 std::size_t from, std::size_t to, char digit, bool flowing)
+                                 std::size_t from, std::size_t to, char digit, bool flowing,
+                                 bool refill)
 {
     const auto fields = BoxFields(format);
     std::string out(text);
@@ -38,7 +39,7 @@ std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view t
     if (field == fields.end() || field->start + field->width > out.size())
         return std::nullopt;
     const std::size_t at = std::max(from, field->start);
-    if (!selection && at == field->start && (at == 0 || flowing))
+    if (!selection && !refill && at == field->start && (at == 0 || flowing))
         BlankDigits(fields, out, field->start, field->start + field->width);
     out[at] = digit;
     std::size_t cursor = at + 1;

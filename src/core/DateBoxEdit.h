@@ -26,9 +26,11 @@ struct BoxEdit
 // A digit typed with [from, to) selected (from == to: no selection). A selection loses its digits
 // first. A digit typed at a field's first position where the person starts that field (the box's
 // start, or `flowing`) clears the field's old digits; elsewhere it replaces the digit under the
-// cursor. No value when there is no digit position at or after the cursor.
+// cursor. With refill (the digit goes where Delete or Backspace just blanked one) it only fills
+// that place. No value when there is no digit position at or after the cursor.
 std::optional<BoxEdit> TypeDigit(const DateBoxFormat &format, std::string_view text,
-                                 std::size_t from, std::size_t to, char digit, bool flowing);
+                                 std::size_t from, std::size_t to, char digit, bool flowing,
+                                 bool refill = false);
 
 // Backspace (backward) or Delete: the selection's digits are blanked, else the digit position
 // before (backward) or after the cursor, passing over a separator; Delete leaves the cursor at the

@@ -458,8 +458,11 @@ void TDateEdit::EraseSelectionOr(bool backward)
         --from;
     }
     const std::size_t to = hasSelectedText() ? from + std::size_t(selectionLength()) : from;
+    const bool selected = hasSelectedText();
     const BoxEdit erased = Erase(format_, displayText().toStdString(), from, to, backward);
     Put(erased.text, erased.cursor);
+    // A digit typed next goes back where this one was, the rest of its field as it is.
+    refillAt_ = selected ? -1 : int(erased.cursor);
 }
 
 void TDateEdit::Type(const QString &typed)
@@ -516,10 +519,11 @@ void TDateEdit::Type(const QString &typed)
         }
         // Digits of every script are the digits 0 to 9; anything else, or a digit with no place
         // after the cursor, is refused.
+        const bool refill = std::exchange(refillAt_, -1) == at && !hasSelectedText();
         const std::optional<BoxEdit> edit =
             c.isDigit() ? TypeDigit(format_, shown.toStdString(), std::size_t(at),
                                     std::size_t(hasSelectedText() ? selectionEnd() : at),
-                                    char('0' + c.digitValue()), flowing)
+                                    char('0' + c.digitValue()), flowing, refill)
                         : std::nullopt;
         if (!edit) {
             Beep();
@@ -559,6 +563,7 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         typingRun_ = false;
         if (key != Qt::Key_Backspace)
             overSeparator_ = false;
+        refillAt_ = -1;
     }
     if (key == Qt::Key_Down && (modifiers & Qt::AltModifier)) {
         DropDown();
@@ -620,6 +625,7 @@ void TDateEdit::inputMethodEvent(QInputMethodEvent *event)
 void TDateEdit::mousePressEvent(QMouseEvent *event)
 {
     flowing_ = filled_ = typingRun_ = overSeparator_ = false;
+    refillAt_ = -1;
     QLineEdit::mousePressEvent(event);
     // A click where nothing can be typed goes where typing can start; from where it landed, not
     // where the masked line edit moved the cursor on to.

@@ -141,7 +141,8 @@ private:
     // The run's typed digits and separators, how many separators, and whether it began over the
     // whole date selected (or was typed again as a whole date).
     QString runTyped_;
-    QString lastPut_; // what the box's own last edit left
+    QString lastPut_;   // what the box's own last edit left
+    int refillAt_ = -1; // where Delete or Backspace just blanked a digit
     int runSeparators_ = 0;
     bool runWhole_ = false;
     QToolButton *button_;

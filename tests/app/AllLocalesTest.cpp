@@ -102,6 +102,80 @@ private Q_SLOTS:
                 << locale;
     }
 
+    // Every editing key at every place of a stored date, then what it removed typed again, gives
+    // the stored date back: no key leaves the box holding another date than the one meant
+    // (Delete then the digit left the year 202; Backspace over a separator then "/" moved the
+    // day).
+    void everyEditUndoneByRetypingGivesTheDateBack_data() { dateBoxReadsWhatItWrites_data(); }
+
+    void everyEditUndoneByRetypingGivesTheDateBack()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        RefreshLocale();
+        TDateEdit box;
+        const DateBoxFormat &format = box.Format();
+        const QDate stored(2029, 12, 24);
+        const auto fresh = [&] {
+            box.ShowDate(stored);
+            return box.displayText();
+        };
+        const QString shown = fresh();
+        const QString separator(QLatin1Char(format.separator));
+        QStringList wrong;
+        const auto expect = [&](const QString &what) {
+            if (box.Date() != SerialOfDay(stored) || box.displayText() != shown)
+                wrong << what + QStringLiteral(" gave '") + box.displayText() + u'\'';
+        };
+        for (int at = 0; at <= shown.size(); ++at) {
+            // A place the cursor can stand at (the mask keeps it off some separators).
+            fresh();
+            box.setCursorPosition(at);
+            if (box.cursorPosition() != at)
+                continue;
+            // Delete the digit at the cursor, type it again.
+            if (at < shown.size() && shown.at(at).isDigit()) {
+                fresh();
+                box.setCursorPosition(at);
+                QTest::keyClick(&box, Qt::Key_Delete);
+                QTest::keyClicks(&box, shown.mid(at, 1));
+                expect(QStringLiteral("Delete at %1").arg(at));
+            }
+            if (at == 0)
+                continue;
+            // Backspace over a digit, the digit again; over a separator, the separator again.
+            fresh();
+            box.setCursorPosition(at);
+            const QChar before = shown.at(at - 1);
+            QTest::keyClick(&box, Qt::Key_Backspace);
+            if (before.isDigit())
+                QTest::keyClicks(&box, QString(before));
+            else if (before == QLatin1Char(format.separator))
+                QTest::keyClicks(&box, separator);
+            else
+                continue; // the blank some formats write after a separator
+            expect(QStringLiteral("Backspace at %1").arg(at));
+        }
+        // Each field selected and cut, then typed again.
+        for (const BoxField &field : BoxFields(format)) {
+            fresh();
+            box.setSelection(int(field.start), int(field.width));
+            const QString digits = box.selectedText().remove(u' ');
+            QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClicks(&box, digits);
+            // Typed without the blank a right-aligned field shows: the same date, the same
+            // digits once the field is left.
+            const auto padded = [&format](const QString &text) {
+                return WithLeadingZeros(format, text.toStdString());
+            };
+            if (box.Date() != SerialOfDay(stored) || padded(box.displayText()) != padded(shown))
+                wrong << QStringLiteral("Ctrl+X of the field at %1 gave '%2'")
+                             .arg(field.start)
+                             .arg(box.displayText());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(shown + u' ' + wrong.join(QStringLiteral("; "))));
+    }
+
     void dateBoxReadsWhatItWrites()
     {
         QFETCH(QLocale, locale);

@@ -63,6 +63,16 @@ TEST(DateBoxEdit, DigitsTypedOverWhatIsThere)
             << c.name;
 }
 
+// Where Delete or Backspace just blanked a digit, the digit typed there fills it and leaves the
+// rest of its field (at the box's start it cleared the field: Delete, "2" made 24/12 into 2/12).
+TEST(DateBoxEdit, ADigitTypedWhereOneWasErasedOnlyFillsItsPlace)
+{
+    EXPECT_EQ(TypeDigit(gb, " 4/12/2029", 0, 0, '2', false, true), (BoxEdit{"24/12/2029", 1}));
+    EXPECT_EQ(TypeDigit(gb, " 4/12/2029", 0, 0, '2', false, false), (BoxEdit{"2 /12/2029", 1}));
+    EXPECT_EQ(TypeDigit(ja, " 029/12/24", 0, 0, '2', false, true), (BoxEdit{"2029/12/24", 1}));
+    EXPECT_EQ(TypeDigit(ja, "2029/ 2/24", 5, 5, '1', true, true), (BoxEdit{"2029/12/24", 6}));
+}
+
 TEST(DateBoxEdit, BackspaceAndDeleteAtEveryPosition)
 {
     struct Case
