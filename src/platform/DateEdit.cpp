@@ -24,6 +24,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -103,6 +104,207 @@ DateBoxFormat InCalendar(DateBoxFormat format, CalendarKind calendar)
 {
     format.calendar = calendar;
     return format;
+}
+
+// The calendars a date written in the box's calendar may also be in: a desktop's own "date"
+// writes Gregorian years in every locale (glibc knows no Persian calendar, and writes the
+// Buddhist era only in its short form).
+QList<CalendarKind> CalendarsOfText(CalendarKind calendar)
+{
+    if (calendar == CalendarKind::Gregorian)
+        return {calendar};
+    return {calendar, CalendarKind::Gregorian};
+}
+
+// Of the days a text may stand for, the one nearest to today: "30/12/24" pasted in Persian is
+// 2030 (glibc's), not 1430; "24 ธันวาคม 2030" is the year 2030, not 2030 of the Buddhist era. A
+// reading in the box's own calendar always counts; a Gregorian one only within two centuries of
+// today, so that a day the box's year lacks (29 February 2568 of the era) is refused, not taken
+// as a day of 2568.
+struct Reading
+{
+    QDate day;
+    bool own;
+};
+
+QDate Nearest(const QList<Reading> &readings)
+{
+    const QDate today = DayOfSerial(DateToSerial(Today(CalendarKind::Gregorian)));
+    QDate nearest;
+    for (const Reading &reading : readings) {
+        const QDate &day = reading.day;
+        if (!day.isValid() || day.year() < 1 || day.year() > 9999 ||
+            (!reading.own && std::abs(day.year() - today.year()) > 200))
+            continue;
+        if (!nearest.isValid() || std::abs(day.toJulianDay() - today.toJulianDay()) <
+                                      std::abs(nearest.toJulianDay() - today.toJulianDay()))
+            nearest = day;
+    }
+    return nearest;
+}
+
+// A piece of a written date: a number (of any script's digits) or a word.
+struct Piece
+{
+    bool number = false;
+    int value = 0, digits = 0;
+    QString word;
+    char part = 0; // 'y', 'm' or 'd' where a word after the number says so (年, 월...)
+};
+
+QList<Piece> Pieces(const QString &text)
+{
+    QList<Piece> pieces;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text.at(i);
+        Piece piece;
+        if (c.isDigit()) {
+            piece.number = true;
+            while (i < n && text.at(i).isDigit() && piece.digits < 6) {
+                piece.value = piece.value * 10 + text.at(i).digitValue();
+                ++piece.digits;
+                ++i;
+            }
+        } else if (c.isLetter() || c.isMark()) {
+            // "ธ.ค." and "Dez." keep their inner dots; a last one is dropped.
+            while (i < n && (text.at(i).isLetter() || text.at(i).isMark() ||
+                             (text.at(i) == u'.' && i + 1 < n && text.at(i + 1).isLetter())))
+                piece.word += text.at(i++);
+        } else {
+            ++i;
+            continue;
+        }
+        static const QString years = QStringLiteral("年년"), months = QStringLiteral("月월"),
+                             days = QStringLiteral("日일");
+        if (!piece.number && piece.word.size() == 1 && !pieces.isEmpty() && pieces.last().number &&
+            !pieces.last().part) {
+            const QChar marker = piece.word.at(0);
+            pieces.last().part = years.contains(marker)    ? 'y'
+                                 : months.contains(marker) ? 'm'
+                                 : days.contains(marker)   ? 'd'
+                                                           : 0;
+            if (pieces.last().part)
+                continue;
+        }
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+QString Folded(QString name)
+{
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name.toCaseFolded();
+}
+
+// The month a word names in a calendar, in the locale or in English: its name or short name,
+// either form (the genitive "декабря" and "grudnia" as much as the nominative), or the first
+// three or more letters of one month's name ("Dez", "gru"); 0 for none.
+int MonthOfWord(const QString &word, const QLocale &locale, CalendarKind calendar)
+{
+    const QString folded = Folded(word);
+    const QCalendar qt = QtCalendar(calendar);
+    int prefixOf = 0, prefixes = 0;
+    QList<QLocale> locales{locale};
+    if (calendar == CalendarKind::Gregorian)
+        locales.append(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QLocale &in : locales) {
+        for (int month = 1; month <= 12; ++month) {
+            const QString names[] = {
+                qt.monthName(in, month, QCalendar::Unspecified, QLocale::LongFormat),
+                qt.monthName(in, month, QCalendar::Unspecified, QLocale::ShortFormat),
+                qt.standaloneMonthName(in, month, QCalendar::Unspecified, QLocale::LongFormat),
+                qt.standaloneMonthName(in, month, QCalendar::Unspecified, QLocale::ShortFormat),
+            };
+            bool prefix = false;
+            for (const QString &name : names) {
+                const QString known = Folded(name);
+                if (known.isEmpty())
+                    continue;
+                if (known == folded)
+                    return month;
+                prefix = prefix || (folded.size() >= 3 && known.startsWith(folded));
+            }
+            if (prefix && prefixOf != month) {
+                prefixOf = month;
+                ++prefixes;
+            }
+        }
+    }
+    return prefixes == 1 ? prefixOf : 0;
+}
+
+// A date as a desktop writes it with the month's name or with the marks of a CJK date: glibc's
+// "%e %B %Y" (24 Dezember 2030, 24 декабря 2030, 24 12月 2030), "%d %b %Y" (24 gru 2030), or
+// "%x" (2030年12月24日); a weekday and words such as "de" or "г." are passed over.
+QDate ReadWordsDate(const QString &text, CalendarKind calendar)
+{
+    const QLocale locale;
+    const QList<Piece> pieces = Pieces(text);
+    int month = 0, year = -1, day = -1, yearDigits = 0;
+    QList<CalendarKind> kinds = CalendarsOfText(calendar);
+    QList<const Piece *> numbers;
+    for (const Piece &piece : pieces) {
+        if (piece.number) {
+            if (piece.part == 'm') {
+                if (month)
+                    return {};
+                month = piece.value;
+            } else if (piece.part == 'y') {
+                year = piece.value;
+                yearDigits = piece.digits;
+            } else if (piece.part == 'd') {
+                day = piece.value;
+            } else {
+                numbers.append(&piece);
+            }
+            continue;
+        }
+        QList<CalendarKind> named;
+        int named_month = 0;
+        for (const CalendarKind kind : CalendarsOfText(calendar)) {
+            const int m = MonthOfWord(piece.word, locale, kind);
+            if (m && (!named_month || m == named_month)) {
+                named_month = m;
+                named.append(kind);
+            }
+        }
+        if (!named_month)
+            continue; // a weekday, "de", "г."
+        if (month)
+            return {};
+        month = named_month;
+        kinds = named;
+    }
+    if (!month)
+        return {};
+    // The numbers without a mark are the day and the year: the year the one of three or more
+    // digits, or where both are short, the one the locale's long date writes first or last.
+    if (numbers.size() + (year >= 0) + (day >= 0) != 2)
+        return {};
+    if (numbers.size() == 2) {
+        const bool yearFirst =
+            numbers[0]->digits >= 3 ||
+            (numbers[1]->digits < 3 && locale.dateFormat(QLocale::LongFormat).indexOf(u'y') <
+                                           locale.dateFormat(QLocale::LongFormat).indexOf(u'd'));
+        year = numbers[yearFirst ? 0 : 1]->value;
+        yearDigits = numbers[yearFirst ? 0 : 1]->digits;
+        day = numbers[yearFirst ? 1 : 0]->value;
+    } else if (numbers.size() == 1) {
+        (year < 0 ? year : day) = numbers[0]->value;
+        if (yearDigits == 0)
+            yearDigits = numbers[0]->digits;
+    }
+    QList<Reading> days;
+    for (const CalendarKind kind : kinds) {
+        const int full = yearDigits <= 2 ? ExpandTwoDigitYear(year, Today(kind).year) : year;
+        const CivilDate date{full, month, day};
+        if (IsValidDateIn(kind, date))
+            days.append({DayOfSerial(SerialOf(kind, date)), kind == calendar});
+    }
+    return Nearest(days);
 }
 
 } // namespace
@@ -344,10 +546,25 @@ QDate ReadDateText(const QString &pasted, const DateBoxFormat &format)
         else
             plain += c;
     }
-    const std::optional<CivilDate> date =
-        ReadPastedDate(format, plain.toStdString(), Today(format.calendar).year);
-    return date ? DayOfSerial(SerialOf(format.calendar, *date))
-                : ReadWrittenDate(visible.trimmed(), format.calendar);
+    // Three numbers, in the box's calendar or where the desktop writes Gregorian years in it,
+    // in Gregorian: the nearer day.
+    QList<Reading> days;
+    for (const CalendarKind kind : CalendarsOfText(format.calendar)) {
+        const std::optional<CivilDate> date =
+            ReadPastedDate(InCalendar(format, kind), plain.toStdString(), Today(kind).year);
+        if (date)
+            days.append({DayOfSerial(SerialOf(kind, *date)), kind == format.calendar});
+    }
+    if (const QDate day = Nearest(days); day.isValid())
+        return day;
+    // Written with the month's name: in the locale's long form (its calendar's, or Gregorian where
+    // the desktop writes that), else as glibc's "date" writes it.
+    QList<Reading> written{{ReadWrittenDate(visible.trimmed(), format.calendar), true}};
+    if (format.calendar != CalendarKind::Gregorian)
+        written.append({ReadWrittenDate(visible.trimmed(), CalendarKind::Gregorian), false});
+    if (const QDate day = Nearest(written); day.isValid())
+        return day;
+    return ReadWordsDate(visible, format.calendar);
 }
 
 bool TDateEdit::PasteText(const QString &pasted)
