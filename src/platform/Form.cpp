@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -214,13 +215,22 @@ int RoomOf(QWidget *form, QWidget *widget)
     // On its row: across the middle of the label (a taller script's label grows downwards).
     const int middle = mine.top() + widget->sizeHint().height() / 2;
     int limit = rtl ? inner.left() + 2 : inner.right() - 2;
-    for (const QRect &theirs : Neighbours(form, widget)) {
+    // Another caption on the row keeps two blanks' width away, so that two never read as one
+    // ("دقیقه ثانیه" touched: Arabic letters reach past their advance).
+    const int blank = QFontMetrics(widget->font()).horizontalAdvance(u' ');
+    for (QWidget *other : form->findChildren<QWidget *>()) {
+        if (other == widget || other->isWindow() || other->isAncestorOf(widget) ||
+            widget->isAncestorOf(other) || qobject_cast<QGroupBox *>(other) ||
+            !other->isVisibleTo(form))
+            continue;
+        const QRect theirs = PlaceIn(form, other);
         if (theirs.bottom() < middle || theirs.top() > middle)
             continue;
+        const int gap = qobject_cast<QLabel *>(other) ? std::max(2, 2 * blank) : 2;
         if (!rtl && theirs.left() > mine.left())
-            limit = std::min(limit, theirs.left() - 2);
+            limit = std::min(limit, theirs.left() - gap);
         if (rtl && theirs.right() < mine.right())
-            limit = std::max(limit, theirs.right() + 2);
+            limit = std::max(limit, theirs.right() + gap);
     }
     return rtl ? mine.right() - limit : limit - mine.left();
 }
@@ -252,6 +262,15 @@ QString CaptionOf(QWidget *widget)
 
 void TForm::FitCaptions()
 {
+    // Each caption's largest size in quarter points that fits, as the figure boxes shrink theirs;
+    // captions on one row in one design font then take the smallest of theirs, so that a row of
+    // captions reads as one.
+    struct Fitted
+    {
+        QWidget *widget;
+        QFont font;
+    };
+    QList<Fitted> fitted;
     for (QWidget *widget : findChildren<QWidget *>()) {
         const QString caption = CaptionOf(widget);
         if (caption.isEmpty() || widget->isWindow())
@@ -265,13 +284,28 @@ void TForm::FitCaptions()
             return laid.width() <= room && laid.height() <= height;
         };
         QFont font = widget->font();
-        if (fits(font) || font.pointSizeF() <= 0)
+        if (font.pointSizeF() > 0)
+            while (font.pointSizeF() > 4 && !fits(font))
+                font.setPointSizeF(font.pointSizeF() - 0.25);
+        fitted.append({widget, font});
+    }
+    const auto row = [this](const Fitted &f) {
+        return std::tuple(PlaceIn(this, f.widget).y(), f.widget->font().family(),
+                          f.widget->font().pointSizeF(), f.widget->font().bold());
+    };
+    for (Fitted &f : fitted) {
+        if (!qobject_cast<QLabel *>(f.widget))
             continue;
-        // The largest size in quarter points that fits, as the figure boxes shrink theirs.
-        while (font.pointSizeF() > 4 && !fits(font))
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        widget->setFont(font);
-        if (auto *label = qobject_cast<QLabel *>(widget))
+        for (const Fitted &other : std::as_const(fitted))
+            if (qobject_cast<QLabel *>(other.widget) && row(other) == row(f) &&
+                other.font.pointSizeF() < f.font.pointSizeF())
+                f.font.setPointSizeF(other.font.pointSizeF());
+    }
+    for (const Fitted &f : std::as_const(fitted)) {
+        if (f.font.pointSizeF() == f.widget->font().pointSizeF())
+            continue;
+        f.widget->setFont(f.font);
+        if (auto *label = qobject_cast<QLabel *>(f.widget))
             SizeToText(label);
     }
 }

@@ -137,6 +137,14 @@ QStringList Cut(QWidget *form)
                 continue;
             if (mine.intersects(place(other)))
                 cut << widget->objectName() + QStringLiteral(" over ") + other->objectName();
+            // Two captions on one row keep a gap a reader sees, two blanks wide: one was too
+            // little for Arabic letters that reach past their advance ("دقیقه ثانیه" touched).
+            const QRect theirs = place(other);
+            const int blanks = 2 * QFontMetrics(widget->font()).horizontalAdvance(u' ') - 1;
+            if (qobject_cast<QLabel *>(other) && theirs.top() < mine.bottom() &&
+                mine.top() < theirs.bottom() && !mine.intersects(theirs) &&
+                std::max(theirs.left() - mine.right(), mine.left() - theirs.right()) < blanks)
+                cut << widget->objectName() + QStringLiteral(" touches ") + other->objectName();
         }
     }
     return cut;
