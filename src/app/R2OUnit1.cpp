@@ -215,16 +215,18 @@ void TForm1::Timer1Timer()
         }
         const auto figures = SplitCountdown(TargetDate, now);
         setAccessibleDescription(QString());
-        Edit1->SetText(ToQString(IntToStr(figures->days)));
-        Edit2->SetText(ToQString(IntToStr(figures->hours)));
-        Edit3->SetText(ToQString(IntToStr(figures->minutes)));
-        Edit4->SetText(ToQString(IntToStr(figures->seconds)));
+        // In the locale's digits, as its calendar and the moment's notice write them.
+        Edit1->SetText(InLocaleDigits(ToQString(IntToStr(figures->days))));
+        Edit2->SetText(InLocaleDigits(ToQString(IntToStr(figures->hours))));
+        Edit3->SetText(InLocaleDigits(ToQString(IntToStr(figures->minutes))));
+        Edit4->SetText(InLocaleDigits(ToQString(IntToStr(figures->seconds))));
         // "3 Days 4:5:6" in English; in every language the count of days as it says it, the
         // plural chosen by the number of days (Qt writes no negative %n: the figure goes in as %1).
         const int many = figures->days == INT_MIN ? INT_MAX : std::abs(figures->days);
-        Application->SetTitle(tr("%1 Days", "the taskbar's count of days left", many)
-                                  .arg(ToQString(IntToStr(figures->days))) +
-                              QLatin1Char(' ') + ToQString(CountdownClock(*figures)));
+        Application->SetTitle(InLocaleDigits(tr("%1 Days", "the taskbar's count of days left", many)
+                                                 .arg(ToQString(IntToStr(figures->days))) +
+                                             QLatin1Char(' ') +
+                                             ToQString(CountdownClock(*figures))));
         if (step.announce)
             AnnounceMoment();
     });

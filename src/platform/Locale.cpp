@@ -112,3 +112,20 @@ QDate DayOfSerial(std::int32_t serial)
 {
     return QDate(1899, 12, 30).addDays(serial);
 }
+
+QString InLocaleDigits(const QString &text, const QLocale &locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.front() == u'0')
+        return text;
+    QString written;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            const char32_t digit = char32_t(zero.front() + (c.unicode() - u'0'));
+            written += QString::fromUcs4(&digit, 1);
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}

@@ -17,6 +17,10 @@ void RefreshLocale();
 // year, then the time of day with its seconds (the long time format without its time zone).
 QString MomentText(TDateTime moment);
 
+// The text with its digits 0 to 9 written in the locale's own (Arabic-Indic in Arabic, Persian in
+// Persian), so that the window's figures read in the digits its calendar and notice use.
+QString InLocaleDigits(const QString &text, const QLocale &locale = QLocale());
+
 // The civil calendar people of the locale's country write dates in: the Persian one in Iran and
 // Afghanistan (Persian, Pashto), the Buddhist era in Thailand, the Gregorian one everywhere else
 // (Saudi Arabia's Umm al-Qura calendar is not the tabular one Qt has: a day off is worse).

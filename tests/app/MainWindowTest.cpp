@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
+#include "platform/Locale.h"
 #include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 
@@ -402,6 +403,36 @@ private Q_SLOTS:
         QCOMPARE(Row(), QStringList({"2", "3", "0", "0"}));
         QCOMPARE(Form1->Caption(), QStringLiteral("From the terminal"));
         SaveSettings(StoreOpener(), '.', 0, "Tallimar");
+    }
+
+    // The figures and the taskbar's count read in the digits the locale's calendar and the
+    // moment's notice use (Arabic showed 0-9 in the window, ٠-٩ in its calendar and notice).
+    void theFiguresReadInTheLocalesDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("days"); // 1234 days, as the locale writes them
+        QTest::newRow("en_US") << "en_US"
+                               << "1234";
+        QTest::newRow("he_IL") << "he_IL"
+                               << "1234";
+        QTest::newRow("ar_EG (was 1234)") << "ar_EG" << QString::fromUtf8("١٢٣٤");
+        QTest::newRow("fa_IR (was 1234)") << "fa_IR" << QString::fromUtf8("۱۲۳۴");
+        QTest::newRow("bn_BD (was 1234)") << "bn_BD" << QString::fromUtf8("১২৩৪");
+    }
+
+    void theFiguresReadInTheLocalesDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, days);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        TMockClock clock(Present);
+        Form1->TargetDate = Present + 1234 + 5.0 / 24;
+        Form1->Timer1Timer();
+        QLocale::setDefault(before);
+        QCOMPARE(Form1->Edit1->text(), days);
+        QVERIFY2(Application->Title().startsWith(days), qPrintable(Application->Title()));
+        QCOMPARE(Form1->Edit2->text(), InLocaleDigits(QStringLiteral("5"), QLocale(locale)));
     }
 
     void tabNeverMovesTheFocus()
