@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Locale.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -910,13 +911,29 @@ void TDateEdit::focusInEvent(QFocusEvent *event)
     // Coming back from the calendar is not a new visit: Esc still undoes the earlier typing.
     if (event->reason() != Qt::PopupFocusReason)
         textOnFocus_ = displayText();
-    QLineEdit::focusInEvent(event);
     // Tabbing in selects the whole date, so that what is typed replaces it; a masked line edit
-    // would only move to its first blank.
+    // would only move to its first blank (and tell a screen reader of that move before the focus).
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::ShortcutFocusReason)
-        selectAll();
+    const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::ShortcutFocusReason;
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(tabbed ? &plain : event);
+    if (tabbed) {
+        if (!QAccessible::isActive()) {
+            selectAll();
+            return;
+        }
+        // Qt tells a screen reader of the focus only once this handler is done: the selection
+        // comes after it, so that the box is announced by its name ("Date") before its text,
+        // not as a caret move. Posted, it still comes before any key that follows.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    selectAll();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TDateEdit::focusOutEvent(QFocusEvent *event)

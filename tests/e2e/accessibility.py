@@ -9,6 +9,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PID = int(sys.argv[1])
 failures = []
@@ -63,6 +64,27 @@ def text(node):
     return node.queryText().getText(0, -1)
 
 
+heard = []
+
+
+def listen(event):
+    try:
+        name = event.source.name
+    except Exception:  # gone already
+        name = None
+    heard.append((event.type, name, event.detail1))
+
+
+def pump(seconds):
+    """Takes in the events that arrive within the given seconds."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
 
@@ -112,6 +134,27 @@ if hours is not None:
           "after Up the hour box reads 13: %s" % hours.queryValue().currentValue)
 else:
     check(False, "the dialog has an hour box")
+# Shift+Tab from the hour box into the date box: the box's focus is told before its selection
+# or caret, so that its name is read first (the caret moved first, and only the date was read).
+pyatspi.Registry.registerEventListener(
+    listen, "object:state-changed:focused", "object:text-caret-moved",
+    "object:text-selection-changed")
+pump(0.5)
+heard.clear()
+key("shift+Tab")
+pump(1.5)
+about_date = [(kind, detail) for kind, name, detail in heard if name == "Date"]
+focused_at = next((i for i, (kind, detail) in enumerate(about_date)
+                   if kind.startswith("object:state-changed:focused") and detail == 1), None)
+moved_at = next((i for i, (kind, _) in enumerate(about_date)
+                 if kind.startswith("object:text-")), None)
+check(focused_at is not None and (moved_at is None or focused_at < moved_at),
+      "Shift+Tab into the date box tells its focus before its caret or selection: %s"
+      % about_date)
+pyatspi.Registry.deregisterEventListener(
+    listen, "object:state-changed:focused", "object:text-caret-moved",
+    "object:text-selection-changed")
+
 calendar = find(dialog, "push button", "Calendar") if dialog else None
 check(calendar is not None and calendar.description == "Alt+Down",
       'the calendar button is named "Calendar" and tells Alt+Down (was unnamed)')
