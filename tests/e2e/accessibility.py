@@ -132,6 +132,12 @@ if hours is not None:
     key("Up")
     check(eventually(lambda: hours.queryValue().currentValue == 13),
           "after Up the hour box reads 13: %s" % hours.queryValue().currentValue)
+    # "25" typed: the 5 would take it past 23, and is refused (it showed 25 and stored 23).
+    key("ctrl+a", "2", "5")
+    check(eventually(lambda: text(hours).strip() == "2"),
+          'typed "25", the hour box shows "2": %r' % text(hours))
+    key("ctrl+a", "1", "3")
+    check(eventually(lambda: hours.queryValue().currentValue == 13), "the hour box back at 13")
 else:
     check(False, "the dialog has an hour box")
 # Shift+Tab from the hour box into the date box: the box's focus is told before its selection
@@ -165,6 +171,16 @@ date = find(dialog, "text", "Date") if dialog else None
 if date is not None:
     date.queryComponent().grabFocus()
     eventually(lambda: "focused" in states(date))
+    # A day and month left with one digit show their leading zero once the box is left.
+    key("ctrl+a")
+    subprocess.run(["xdotool", "type", "--delay", "20", "1/5/2030"], check=True, timeout=10)
+    key("Tab")
+    check(eventually(lambda: text(date) == "01/05/2030"),
+          'typed 1/5/2030 and left, the date box reads "01/05/2030": %r' % text(date))
+    date.queryComponent().grabFocus()
+    eventually(lambda: "focused" in states(date))
+    key("ctrl+a")
+    subprocess.run(["xdotool", "type", "--delay", "20", "01/01/2030"], check=True, timeout=10)
     key("alt+Down")
     calendar_window = eventually(lambda: next(
         (w for w in app if w.name == "January, 2030" and "showing" in states(w)), None))

@@ -56,6 +56,39 @@ title=Trip
     echo "ok: $locale $typed stores 24 December 2030"
 done
 
+# Dates as each desktop's own "date" writes them, pasted: the Persian short date in Gregorian
+# years (stored 14 March 2052), the Thai long form with its Gregorian year (stored 1487), and the
+# genitive month names of Russian and Polish (refused).
+dialog_of() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG &&
+            xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$w"; return 0; }
+    done
+    return 1
+}
+for case in "fa_IR|۳۰/۱۲/۲۴" "th_TH|24 ธันวาคม 2030" "ru_RU|24 декабря 2030" "pl_PL|24 grudnia 2030" \
+            "de_DE|24 Dezember 2030" "ja_JP|2030年12月24日"; do
+    IFS='|' read -r locale pasted <<<"$case"
+    store "[data]
+date=47850.5
+title=Trip
+"
+    LC_ALL=$locale.UTF-8 start_app
+    main=$(window_matching 'Trip$')
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers F1
+    eventually dialog_of >/dev/null || fail "$locale: no dialog"
+    dlg=$(dialog_of)
+    eventually focused "$dlg" || fail "$locale: the dialog did not take the focus"
+    printf '%s' "$pasted" | xclip -selection clipboard 2>/dev/null
+    xdotool key Tab ctrl+v shift+Tab Return
+    # Written with the locale's decimal separator (a comma quoted, as QSettings writes it).
+    eventually stored '"\?47841[.,]5"\?' || fail "$locale: '$pasted' pasted stored $(cat "$FILE")"
+    kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+    echo "ok: $locale '$pasted' pasted stores 24 December 2030"
+done
+
 # German: the count and the dialog in German, and the error box's message.
 store "[data]
 date=x
@@ -77,4 +110,4 @@ main=$(window_matching 'Reise$')
 german() { [[ "$(title_of "$main")" =~ ^-?[0-9]+\ Tage?\ [-0-9:]+\ —\ Reise$ ]]; }
 eventually german || fail "the taskbar shows '$(title_of "$main")'"
 open_dialog Einstellungen
-echo "PASS: Persian and Buddhist dates typed and stored, German windows and error box"
+echo "PASS: Persian and Buddhist dates typed and stored, desktop dates pasted, German windows and error box"
