@@ -1,21 +1,26 @@
 #include "platform/Accessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPointer>
+#include <QTableView>
 #include <QWindow>
 
 namespace {
 
 struct Exposed
 {
-    enum Kind { Toggle, Key, Dialog } kind;
+    enum Kind { Toggle, Key, Dialog, Cells } kind;
     std::function<bool()> checked;
     QString key;
+    std::function<QString(const QModelIndex &)> cellName = {};
 };
 
 QHash<const QObject *, Exposed> &Registry()
@@ -122,6 +127,182 @@ private:
 };
 
 // A window read as a dialog.
+// One cell of a table whose cells are named by the program (the calendar's days, by their full
+// date): Qt's own cells read only what the cell shows ("2").
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    CellAccessible(QTableView *view, int row, int column,
+                   std::function<QString(const QModelIndex &)> name)
+        : view_(view), row_(row), column_(column), name_(std::move(name))
+    {}
+
+    bool isValid() const override
+    {
+        return view_ && view_->model() && row_ < view_->model()->rowCount() &&
+               column_ < view_->model()->columnCount();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(view_.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        const QModelIndex index = Index();
+        if (t == QAccessible::Name) {
+            const QString named = name_ ? name_(index) : QString();
+            return named.isEmpty() ? index.data(Qt::DisplayRole).toString() : named;
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect cell = view_->visualRect(Index());
+        return QRect(view_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        const QModelIndex index = Index();
+        state.selectable = (index.flags() & Qt::ItemIsSelectable) != 0;
+        state.selected = isSelected();
+        state.focusable = true;
+        state.focused = view_->hasFocus() && view_->currentIndex() == index;
+        state.invisible = !view_->isVisible();
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface *>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override
+    {
+        return isValid() && view_->selectionModel() && view_->selectionModel()->isSelected(Index());
+    }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QModelIndex Index() const { return view_->model()->index(row_, column_); }
+
+    QPointer<QTableView> view_;
+    int row_, column_;
+    std::function<QString(const QModelIndex &)> name_;
+};
+
+// The table of those cells, numbered as Qt numbers them in its events (row by row; the calendar
+// shows no headers).
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    TableAccessible(QTableView *view, std::function<QString(const QModelIndex &)> name)
+        : QAccessibleWidget(view, QAccessible::Table), name_(std::move(name))
+    {}
+    ~TableAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(cells_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Rows() * Columns(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / Columns(), index % Columns());
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *cell = dynamic_cast<const CellAccessible *>(child);
+        return cell ? cell->rowIndex() * Columns() + cell->columnIndex() : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QModelIndex index = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const QModelIndex index = View()->currentIndex();
+        return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= Rows() || column >= Columns())
+            return nullptr;
+        const int key = row * Columns() + column;
+        if (const auto found = cells_.constFind(key); found != cells_.cend())
+            return QAccessible::accessibleInterface(*found);
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(
+            new CellAccessible(View(), row, column, name_));
+        cells_.insert(key, id);
+        return QAccessible::accessibleInterface(id);
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells;
+        if (View()->selectionModel())
+            for (const QModelIndex &index : View()->selectionModel()->selectedIndexes())
+                cells << cellAt(index.row(), index.column());
+        return cells;
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return Columns(); }
+    int rowCount() const override { return Rows(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    QTableView *View() const { return static_cast<QTableView *>(widget()); }
+    int Rows() const { return View()->model() ? View()->model()->rowCount() : 0; }
+    int Columns() const { return View()->model() ? View()->model()->columnCount() : 0; }
+
+    std::function<QString(const QModelIndex &)> name_;
+    mutable QHash<int, QAccessible::Id> cells_;
+};
+
 class DialogAccessible : public QAccessibleWidget
 {
 public:
@@ -134,7 +315,7 @@ void MakeAgain(QObject *object)
 {
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
     if (!made || dynamic_cast<ButtonAccessible *>(made) || dynamic_cast<DialogAccessible *>(made) ||
-        dynamic_cast<ApplicationAccessible *>(made))
+        dynamic_cast<ApplicationAccessible *>(made) || dynamic_cast<TableAccessible *>(made))
         return;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     QAccessible::queryAccessibleInterface(object);
@@ -149,6 +330,9 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return nullptr;
     if (found->kind == Exposed::Dialog)
         return new DialogAccessible(static_cast<QWidget *>(object));
+    if (found->kind == Exposed::Cells)
+        if (auto *view = qobject_cast<QTableView *>(object))
+            return new TableAccessible(view, found->cellName);
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         return new ButtonAccessible(button);
     return nullptr;
@@ -187,6 +371,11 @@ void ExposeKey(QAbstractButton *button, const QString &key)
 void ExposeAsDialog(QWidget *window)
 {
     Register(window, {Exposed::Dialog, {}, {}});
+}
+
+void ExposeCellNames(QTableView *view, std::function<QString(const QModelIndex &)> name)
+{
+    Register(view, {Exposed::Cells, {}, {}, std::move(name)});
 }
 
 void ToggleChanged(QAbstractButton *button)

@@ -5,6 +5,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QModelIndex;
+class QTableView;
 class QWidget;
 
 // What a screen reader is told of controls whose own accessible description falls short.
@@ -22,6 +24,10 @@ void ExposeKey(QAbstractButton *button, const QString &key);
 
 // A window read as a dialog (its role), whatever kind of window the window manager is told.
 void ExposeAsDialog(QWidget *window);
+
+// A table whose cells a screen reader reads by the name given ("Tuesday, 24 December 2030" for a
+// calendar's "24"), an empty name leaving the cell's own text.
+void ExposeCellNames(QTableView *view, std::function<QString(const QModelIndex &)> name);
 
 // Tells a screen reader that a toggle's state may have changed.
 void ToggleChanged(QAbstractButton *button);

@@ -1,5 +1,6 @@
 #include "platform/DateEdit.h"
 
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/CalendarIcon.h"
 #include "platform/Clock.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QToolTip>
@@ -365,6 +367,27 @@ TPopupCalendar::TPopupCalendar(QWidget *parent, CalendarKind calendar)
     connect(calendar_, &QCalendarWidget::activated, this, &TPopupCalendar::Chosen);
     connect(calendar_, &QCalendarWidget::currentPageChanged, this, &TPopupCalendar::UpdateTitle);
     setFocusProxy(calendar_);
+    // A screen reader reads each day by its full date, not as the "2" it shows.
+    if (auto *days = calendar_->findChild<QTableView *>())
+        ExposeCellNames(days, [this](const QModelIndex &index) { return DayName(index); });
+}
+
+QString TPopupCalendar::DayName(const QModelIndex &index) const
+{
+    bool number = false;
+    const int day = index.data(Qt::DisplayRole).toInt(&number);
+    if (!number || index.row() == 0)
+        return {}; // the row of weekday names
+    // The first row may start in the month before, the last two end in the month after.
+    const QCalendar calendar = QtCalendar(kind_);
+    QDate month(calendar_->yearShown(), calendar_->monthShown(), 1, calendar);
+    if (index.row() <= 1 && day > 7)
+        month = month.addMonths(-1, calendar);
+    else if (index.row() >= 4 && day < 15)
+        month = month.addMonths(1, calendar);
+    const QDate date(month.year(calendar), month.month(calendar), day, calendar);
+    const QLocale locale;
+    return DateInCalendar(locale, date, locale.dateFormat(QLocale::LongFormat), kind_);
 }
 
 void TPopupCalendar::ColourWeekdays()

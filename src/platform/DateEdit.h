@@ -25,6 +25,8 @@ public:
     void SetDate(const QDate &date);
     QCalendarWidget *Calendar() const { return calendar_; }
     QString Title() const;
+    // A day cell's full date in the locale, for a screen reader; empty for the weekday names.
+    QString DayName(const QModelIndex &index) const;
 
 Q_SIGNALS:
     void Chosen(const QDate &date);

@@ -189,9 +189,18 @@ if date is not None:
     if calendar_window is not None:
         check(find(calendar_window, "push button", "Next month") is not None,
               'its buttons are named for what they do ("Next month", was "›")')
+
+        def chosen_day():
+            table = find(calendar_window, "table")
+            return next((c.name for c in walk(table)
+                         if c.getRoleName() == "table cell" and "selected" in states(c)), None)
+        check(eventually(lambda: chosen_day() == "Tuesday, January 1, 2030"),
+              'the chosen day reads "Tuesday, January 1, 2030" (was "1"): %r' % chosen_day())
         key("Next")
         check(eventually(lambda: calendar_window.name == "February, 2030"),
               "Page Down turns its name to February, 2030: %r" % calendar_window.name)
+        check(eventually(lambda: chosen_day() == "Friday, February 1, 2030"),
+              'and the chosen day reads "Friday, February 1, 2030": %r' % chosen_day())
         key("Escape")
         check(eventually(lambda: all(w.name != "February, 2030" for w in app)),
               "Esc takes the drop-down out of the tree")

@@ -25,7 +25,8 @@ dbus-send --session --print-reply --reply-timeout=1000 --dest=org.a11y.Bus /org/
 # 1 January 2030, 12:00, in a zone without summer time, so that the expected count is plain.
 export TZ=UTC
 printf '[data]\ndate=47484.5\ntitle=Exam day\n' >"$XDG_CONFIG_HOME/Tallimar.conf"
-start_app
+# In US English, whose dates the checks spell out.
+LC_ALL=en_US.UTF-8 start_app
 window_matching 'Exam day$' >/dev/null
 timeout 90 /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$APP_PID" ||
     fail "what a screen reader reads (above)"

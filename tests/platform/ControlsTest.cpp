@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -466,6 +467,35 @@ private Q_SLOTS:
         }
         QCOMPARE(box.displayText(), shown);
         QCOMPARE(box.Date(), date);
+    }
+
+    // A screen reader reads each day of the drop-down by its full date, the days of the months
+    // before and after included (it read "30", "2").
+    void theDropDownsDaysAreReadByTheirFullDates_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the weekday names keep theirs") << 0 << 0 << "";
+        QTest::newRow("a day of the month before") << 1 << 0 << "Sunday, December 30, 2029";
+        QTest::newRow("the first") << 1 << 2 << "Tuesday, January 1, 2030";
+        QTest::newRow("the last") << 5 << 4 << "Thursday, January 31, 2030";
+        QTest::newRow("a day of the month after") << 6 << 0 << "Sunday, February 3, 2030";
+    }
+
+    void theDropDownsDaysAreReadByTheirFullDates()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        TPopupCalendar popup(nullptr, CalendarKind::Gregorian);
+        popup.SetDate(QDate(2030, 1, 1));
+        const QAbstractItemModel *model = popup.Calendar()->findChild<QTableView *>()->model();
+        const QString said = popup.DayName(model->index(row, column));
+        QLocale::setDefault(before);
+        QCOMPARE(said, name);
     }
 
     // The drop-down in the locale's calendar: its months, the first day of its week, its weekend
