@@ -1,5 +1,6 @@
 #include "ModalDriver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +19,10 @@ SeenBox WithErrorBoxes(const std::function<void()> &action, int *count)
         seen.seen = true;
         seen.caption = box->windowTitle();
         seen.text = box->text();
+        if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box)) {
+            seen.spokenName = spoken->text(QAccessible::Name);
+            seen.spokenDescription = spoken->text(QAccessible::Description);
+        }
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
         seen.applicationModal = box->windowModality() == Qt::ApplicationModal;

@@ -11,6 +11,7 @@ struct SeenBox
 {
     bool seen = false;
     QString caption, text;
+    QString spokenName, spokenDescription; // what a screen reader reads of the box itself
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool applicationModal = false;
