@@ -258,11 +258,11 @@ See tallimar(1).
     </message>
     <message>
         <source>Always On Top</source>
-        <translation>همیشه رو</translation>
+        <translation>همیشه در بالا</translation>
     </message>
     <message>
         <source>Disable Always On Top</source>
-        <translation>لغو همیشه رو</translation>
+        <translation>لغو همیشه در بالا</translation>
     </message>
     <message>
         <source>Press</source>

@@ -293,7 +293,7 @@ See tallimar(1).
     <message>
         <source>Show</source>
         <comment>the notification's button that brings the window back</comment>
-        <translation>הצג</translation>
+        <translation>הצגה</translation>
     </message>
     <message>
         <source>Configure (F1)</source>

@@ -75,6 +75,27 @@ BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t fr
     return {out, from};
 }
 
+std::size_t FieldAt(const DateBoxFormat &format, std::size_t position)
+{
+    const auto fields = BoxFields(format);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (position <= fields[i].start + fields[i].width)
+            return i;
+    return fields.size() - 1;
+}
+
+std::string WithLeadingZerosIn(const DateBoxFormat &format, std::string_view text,
+                               std::size_t position)
+{
+    const BoxField field = BoxFields(format)[FieldAt(format, position)];
+    std::string out(text);
+    if (field.part == 'y' || field.start + field.width > out.size())
+        return out;
+    const std::string padded = WithLeadingZeros(format, text);
+    out.replace(field.start, field.width, padded.substr(field.start, field.width));
+    return out;
+}
+
 std::string WithLeadingZeros(const DateBoxFormat &format, std::string_view text)
 {
     std::string out(text);

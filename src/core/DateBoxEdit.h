@@ -42,6 +42,14 @@ BoxEdit Erase(const DateBoxFormat &format, std::string_view text, std::size_t fr
 // calendar writes it (" 1" and "1 " become "01"); the year, blank fields and the rest as they are.
 std::string WithLeadingZeros(const DateBoxFormat &format, std::string_view text);
 
+// The same for the one field with the digit position at or before `position` (the field the
+// cursor was in), the rest as it is: a field the person leaves within the box.
+std::string WithLeadingZerosIn(const DateBoxFormat &format, std::string_view text,
+                               std::size_t position);
+
+// Which field (0 to 2) a cursor position belongs to: the one it is in or at the end of.
+std::size_t FieldAt(const DateBoxFormat &format, std::size_t position);
+
 // Where a click at `position` leaves the cursor so that typing can start there: at the first digit
 // position of a box with no digit; at the first empty position of a field clicked past its last
 // digit; elsewhere where it landed.

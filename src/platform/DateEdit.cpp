@@ -794,6 +794,19 @@ void TDateEdit::TypeAsAWholeDate()
     Type(typedSoFar);
 }
 
+void TDateEdit::PadFieldLeft(int from)
+{
+    // A day or month the cursor moved out of (an arrow, Home, a click) shows its leading zero,
+    // as when the box is left; the field it moved into stays as it is.
+    if (hasSelectedText() || from < 0 ||
+        FieldAt(format_, std::size_t(from)) == FieldAt(format_, std::size_t(cursorPosition())))
+        return;
+    const QString padded = QString::fromStdString(
+        WithLeadingZerosIn(format_, displayText().toStdString(), std::size_t(from)));
+    if (padded != displayText())
+        Put(padded, cursorPosition());
+}
+
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
@@ -849,6 +862,8 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     if (displayText() != before.text) {
         undo_.append(before);
         redo_.clear();
+    } else {
+        PadFieldLeft(before.cursor);
     }
 }
 
@@ -867,6 +882,7 @@ void TDateEdit::mousePressEvent(QMouseEvent *event)
 {
     flowing_ = filled_ = typingRun_ = overSeparator_ = false;
     refillAt_ = -1;
+    const int cursorBefore = cursorPosition();
     QLineEdit::mousePressEvent(event);
     // A click where nothing can be typed goes where typing can start; from where it landed, not
     // where the masked line edit moved the cursor on to.
@@ -875,6 +891,7 @@ void TDateEdit::mousePressEvent(QMouseEvent *event)
         const int landed = cursorPositionAt(event->position().toPoint());
         setCursorPosition(
             int(ClickPlace(format_, displayText().toStdString(), std::size_t(landed))));
+        PadFieldLeft(cursorBefore);
     }
 }
 

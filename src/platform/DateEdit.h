@@ -117,6 +117,7 @@ private:
     // Typed characters, one at a time, as keys of their own.
     void Type(const QString &typed);
     void TypeAsAWholeDate();
+    void PadFieldLeft(int from);
     void Paste(int clipboardMode);
     void Cut();
     void EraseSelectionOr(bool backward);

@@ -471,6 +471,28 @@ private Q_SLOTS:
         });
     }
 
+    // A day or month left with one digit by an arrow, End or a click shows its leading zero,
+    // as when the box is left (it showed "1 /24/2030" until then).
+    void aFieldLeftWithinTheBoxGetsItsLeadingZero()
+    {
+        QFETCH_GLOBAL(QString, locale);
+        RunDialog([&] {
+            TDateEdit *dateBox = Form2->DateEdit1;
+            dateBox->ShowDate(QDate(2030, 12, 24));
+            dateBox->setFocus(Qt::MouseFocusReason);
+            dateBox->setCursorPosition(0);
+            QTest::keyClick(dateBox, Qt::Key_Delete); // the first field's first digit
+            const QString blanked = dateBox->displayText();
+            QTest::keyClick(dateBox, Qt::Key_End);
+            const QString expected = locale == QLatin1String("en_US")
+                                         ? QStringLiteral("02/24/2030")  // 12 less its 1
+                                         : QStringLiteral("04/12/2030"); // 24 less its 2
+            QVERIFY2(blanked != expected, qPrintable(blanked));
+            QCOMPARE(dateBox->displayText(), expected);
+            Form2->close();
+        });
+    }
+
     // "OK" with a box that holds no date, or a time without a date, stored a moment on 30 December
     // 1899 without a word: now it beeps and the dialog stays open with the date box selected and
     // saying why; nothing is applied.

@@ -256,3 +256,21 @@ TEST(SplitMomentText, DateAndTimeOfACommandLine)
 }
 
 } // namespace
+
+namespace {
+
+// A day or month the cursor leaves within the box gets its leading zero; only that field.
+TEST(DateBoxEdit, TheFieldLeftGetsItsLeadingZero)
+{
+    EXPECT_EQ(WithLeadingZerosIn(us, "1 / 5/2031", 1), "01/ 5/2031");
+    EXPECT_EQ(WithLeadingZerosIn(us, "1 / 5/2031", 4), "1 /05/2031");
+    EXPECT_EQ(WithLeadingZerosIn(us, "1 / 5/2031", 8), "1 / 5/2031"); // the year as it is
+    EXPECT_EQ(WithLeadingZerosIn(ja, "2031/1 / 5", 6), "2031/01/ 5");
+    EXPECT_EQ(WithLeadingZerosIn(us, "  /  /    ", 1), "  /  /    "); // a blank field stays
+    EXPECT_EQ(FieldAt(us, 0), 0u);
+    EXPECT_EQ(FieldAt(us, 2), 0u); // at the end of the month
+    EXPECT_EQ(FieldAt(us, 3), 1u);
+    EXPECT_EQ(FieldAt(us, 10), 2u);
+}
+
+} // namespace
