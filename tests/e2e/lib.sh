@@ -53,12 +53,16 @@ window_matching() {
             # Now and then openbox leaves a window unframed, seen with the error box that is
             # modal and transient for the program's group leader: a window it does not frame it
             # does not move either, so it is used as it is after a while.
-            if [ -n "${TALLIMAR_WM:-}" ] && ! eventually_within 20 framed "$id"; then
+            if [ -n "${TALLIMAR_WM:-}" ] && ! eventually_within 10 framed "$id"; then
                 # Mapped once more, the window asks the window manager again (openbox then
-                # frames one it had passed over).
-                xdotool windowunmap --sync "$id" 2>/dev/null || true
-                xdotool windowmap --sync "$id" 2>/dev/null || true
-                eventually_within 10 framed "$id" ||
+                # frames one it had passed over); a busy machine needed more than one asking.
+                local again
+                for again in 1 2 3 4; do
+                    xdotool windowunmap --sync "$id" 2>/dev/null || true
+                    xdotool windowmap --sync "$id" 2>/dev/null || true
+                    eventually_within 5 framed "$id" && break
+                done
+                framed "$id" ||
                     echo "note: the window manager did not frame window $id; using it unframed" >&2
             fi
             echo "$id"

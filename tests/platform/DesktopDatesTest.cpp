@@ -47,17 +47,22 @@ private Q_SLOTS:
             skipped = true; // the program ends with 77: ctest shows it skipped, not passed
             QSKIP("glibc's locale sources (Debian's locales package) are not installed");
         }
-        // Compiled side by side: each takes a second or so.
-        QList<QProcess *> running;
-        for (const QString &locale : Locales()) {
-            auto *process = new QProcess(this);
-            process->start(localedef, {QStringLiteral("-c"), QStringLiteral("-i"), locale,
-                                       QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                                       compiled_.filePath(locale + QStringLiteral(".UTF-8"))});
-            running.append(process);
+        // Two at a time (each takes a second or so): more would starve the window manager of the
+        // end-to-end tests that run beside this one.
+        const QStringList locales = Locales();
+        for (qsizetype at = 0; at < locales.size(); at += 2) {
+            QList<QProcess *> running;
+            for (qsizetype i = at; i < std::min(at + 2, locales.size()); ++i) {
+                auto *process = new QProcess(this);
+                process->start(localedef,
+                               {QStringLiteral("-c"), QStringLiteral("-i"), locales[i],
+                                QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                compiled_.filePath(locales[i] + QStringLiteral(".UTF-8"))});
+                running.append(process);
+            }
+            for (QProcess *process : std::as_const(running))
+                QVERIFY(process->waitForFinished(120000));
         }
-        for (QProcess *process : running)
-            QVERIFY(process->waitForFinished(120000));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LOCPATH"), compiled_.path());
         environment.remove(QStringLiteral("LANGUAGE"));
