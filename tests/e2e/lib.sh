@@ -57,11 +57,18 @@ window_matching() {
                 # Mapped once more, the window asks the window manager again (openbox then
                 # frames one it had passed over); a busy machine needed more than one asking.
                 local again
-                for again in 1 2 3 4; do
+                for again in 1 2; do
                     xdotool windowunmap --sync "$id" 2>/dev/null || true
                     xdotool windowmap --sync "$id" 2>/dev/null || true
                     eventually_within 5 framed "$id" && break
                 done
+                # Still passed over: a window manager started afresh takes in every window that
+                # is mapped (seen on a loaded machine, now and then, with any window).
+                if ! framed "$id" && [ "${TALLIMAR_WM:-}" = openbox ]; then
+                    echo "note: openbox passed over window $id; starting it afresh" >&2
+                    openbox --replace --sm-disable >/dev/null 2>&1 &
+                    eventually_within 10 framed "$id" || true
+                fi
                 framed "$id" ||
                     echo "note: the window manager did not frame window $id; using it unframed" >&2
             fi
