@@ -15,7 +15,7 @@ namespace {
 
 QString AutostartFolder()
 {
-    return QFileInfo(StoreFileName(QStringLiteral("autostart/x"))).path();
+    return ConfigFolder() + QStringLiteral("/autostart");
 }
 
 // A value of a desktop entry's string: "\" and line breaks escaped, a leading blank kept.

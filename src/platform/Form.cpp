@@ -189,16 +189,16 @@ QRect PlaceIn(QWidget *form, QWidget *widget)
     return QRect(widget->mapTo(form, QPoint(0, 0)), widget->size());
 }
 
-// The places of the controls a label could run into: not its containers, not its own parts.
-QList<QRect> Neighbours(QWidget *form, QWidget *label)
+// The controls a label could run into: not its containers, not its own parts.
+QList<QWidget *> Neighbours(QWidget *form, QWidget *label)
 {
-    QList<QRect> places;
+    QList<QWidget *> others;
     for (QWidget *other : form->findChildren<QWidget *>())
         if (other != label && !other->isWindow() && !other->isAncestorOf(label) &&
             !label->isAncestorOf(other) && !qobject_cast<QGroupBox *>(other) &&
             other->isVisibleTo(form))
-            places << PlaceIn(form, other);
-    return places;
+            others << other;
+    return others;
 }
 
 // The width a caption has: a label's from its leading edge to the next control on its row (or its
@@ -218,11 +218,7 @@ int RoomOf(QWidget *form, QWidget *widget)
     // Another caption on the row keeps two blanks' width away, so that two never read as one
     // ("دقیقه ثانیه" touched: Arabic letters reach past their advance).
     const int blank = QFontMetrics(widget->font()).horizontalAdvance(u' ');
-    for (QWidget *other : form->findChildren<QWidget *>()) {
-        if (other == widget || other->isWindow() || other->isAncestorOf(widget) ||
-            widget->isAncestorOf(other) || qobject_cast<QGroupBox *>(other) ||
-            !other->isVisibleTo(form))
-            continue;
+    for (QWidget *other : Neighbours(form, widget)) {
         const QRect theirs = PlaceIn(form, other);
         if (theirs.bottom() < middle || theirs.top() > middle)
             continue;
@@ -240,9 +236,10 @@ int HeightRoomOf(QWidget *form, QWidget *label)
 {
     const QRect mine = PlaceIn(form, label);
     int limit = PlaceIn(form, label->parentWidget()).bottom() - 1;
-    for (const QRect &theirs : Neighbours(form, label))
-        if (theirs.top() > mine.top() && theirs.right() >= mine.left() &&
-            theirs.left() <= mine.right())
+    for (QWidget *other : Neighbours(form, label))
+        if (const QRect theirs = PlaceIn(form, other); theirs.top() > mine.top() &&
+                                                       theirs.right() >= mine.left() &&
+                                                       theirs.left() <= mine.right())
             limit = std::min(limit, theirs.top() - 1);
     return limit - mine.top();
 }

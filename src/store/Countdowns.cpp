@@ -36,8 +36,7 @@ const std::optional<std::string> &CurrentCountdown()
 
 QString CountdownFolder()
 {
-    const QString defaultFile = StoreFileName(QStringLiteral("Tallimar"));
-    return defaultFile.left(defaultFile.size() - Suffix.size());
+    return ConfigFolder() + QStringLiteral("/Tallimar");
 }
 
 QString CountdownFile(const std::optional<std::string> &name)

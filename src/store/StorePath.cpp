@@ -65,12 +65,17 @@ void OwnAsItsFolder(const SystemCalls &calls, int folder, const std::string &nam
 
 } // namespace
 
-QString StoreFileName(const QString &application)
+QString ConfigFolder()
 {
     QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         folder = QDir::homePath() + QStringLiteral("/.config");
-    return QDir::cleanPath(folder) + QLatin1Char('/') + application + QStringLiteral(".conf");
+    return QDir::cleanPath(folder);
+}
+
+QString StoreFileName(const QString &application)
+{
+    return ConfigFolder() + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
 StorePlace::StorePlace(StorePlace &&other) noexcept

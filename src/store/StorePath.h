@@ -14,6 +14,9 @@
 // user's own file: no system-wide fallbacks.
 QString StoreFileName(const QString &application);
 
+// The user's configuration folder those files are in.
+QString ConfigFolder();
+
 // The folder the store's file is in, held open (O_PATH) once every link on the way to it has been
 // judged, and the file's name there. Every later step names the file relative to the folder, so
 // a folder swapped for a link after the look moves nothing.

@@ -7,7 +7,6 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
-#include "platform/Locale.h"
 #include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 
@@ -410,20 +409,27 @@ private Q_SLOTS:
     void theFiguresReadInTheLocalesDigits_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("days"); // 1234 days, as the locale writes them
+        QTest::addColumn<QString>("days");  // 1234 days, as the locale writes them
+        QTest::addColumn<QString>("hours"); // and 5 hours
         QTest::newRow("en_US") << "en_US"
-                               << "1234";
+                               << "1234"
+                               << "5";
         QTest::newRow("he_IL") << "he_IL"
-                               << "1234";
-        QTest::newRow("ar_EG (was 1234)") << "ar_EG" << QString::fromUtf8("١٢٣٤");
-        QTest::newRow("fa_IR (was 1234)") << "fa_IR" << QString::fromUtf8("۱۲۳۴");
-        QTest::newRow("bn_BD (was 1234)") << "bn_BD" << QString::fromUtf8("১২৩৪");
+                               << "1234"
+                               << "5";
+        QTest::newRow("ar_EG (was 1234)")
+            << "ar_EG" << QString::fromUtf8("١٢٣٤") << QString::fromUtf8("٥");
+        QTest::newRow("fa_IR (was 1234)")
+            << "fa_IR" << QString::fromUtf8("۱۲۳۴") << QString::fromUtf8("۵");
+        QTest::newRow("bn_BD (was 1234)")
+            << "bn_BD" << QString::fromUtf8("১২৩৪") << QString::fromUtf8("৫");
     }
 
     void theFiguresReadInTheLocalesDigits()
     {
         QFETCH(QString, locale);
         QFETCH(QString, days);
+        QFETCH(QString, hours);
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
         TMockClock clock(Present);
@@ -432,7 +438,7 @@ private Q_SLOTS:
         QLocale::setDefault(before);
         QCOMPARE(Form1->Edit1->text(), days);
         QVERIFY2(Application->Title().startsWith(days), qPrintable(Application->Title()));
-        QCOMPARE(Form1->Edit2->text(), InLocaleDigits(QStringLiteral("5"), QLocale(locale)));
+        QCOMPARE(Form1->Edit2->text(), hours);
     }
 
     void tabNeverMovesTheFocus()
