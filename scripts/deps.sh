@@ -27,5 +27,5 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins li
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox weston xwayland qt6-wayland util-linux
                dbus-daemon dbus-bin python3-dbusmock xclip
                pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop python3-xlib
-               at-spi2-core python3-pyatspi gsettings-desktop-schemas desktop-file-utils
+               at-spi2-core python3-pyatspi gsettings-desktop-schemas desktop-file-utils fonts-droid-fallback
                locales)

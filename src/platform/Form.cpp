@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <climits>
@@ -244,15 +245,47 @@ int HeightRoomOf(QWidget *form, QWidget *label)
     return limit - mine.top();
 }
 
+// The caption as written, kept aside while a label shows it with its lines set closer.
+const char *const kPlainCaption = "tallimarPlainCaption";
+
 QString CaptionOf(QWidget *widget)
 {
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const QVariant plain = label->property(kPlainCaption);
+        return plain.isValid() ? plain.toString() : label->text();
+    }
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         return button->text();
     if (auto *box = qobject_cast<QGroupBox *>(widget))
         return box->title();
     return {};
+}
+
+// Lines one font's line spacing apart, however tall the lines of a fallback font in them are:
+// each line a paragraph of its own, its height in proportion to its natural one.
+QString WithCloserLines(const QString &caption, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal spacing = std::ceil(metrics.lineSpacing());
+    QString html;
+    for (const QString &line : caption.split(u'\n')) {
+        const qreal natural =
+            std::ceil(metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, line).height());
+        const qreal percent = natural > spacing ? 100 * spacing / natural : 100;
+        html += QStringLiteral("<p style=\"margin:0; white-space:pre; line-height:%1%\">%2</p>")
+                    .arg(percent, 0, 'f', 3)
+                    .arg(line.toHtmlEscaped());
+    }
+    return html;
+}
+
+QSizeF LaidSizeOf(const QString &html, const QFont &font)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    return document.size();
 }
 
 } // namespace
@@ -266,6 +299,7 @@ void TForm::FitCaptions()
     {
         QWidget *widget;
         QFont font;
+        bool closerLines = false;
     };
     QList<Fitted> fitted;
     for (QWidget *widget : findChildren<QWidget *>()) {
@@ -280,11 +314,18 @@ void TForm::FitCaptions()
                 QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, caption);
             return laid.width() <= room && laid.height() <= height;
         };
+        // Lines of a script drawn from a fallback font are set at the label's own line spacing
+        // before its letters shrink: Noto Sans CJK's lines are a quarter taller than the design's.
+        const bool severalLines = qobject_cast<QLabel *>(widget) && caption.contains(u'\n');
+        const auto fitsCloser = [&](const QFont &font) {
+            const QSizeF laid = LaidSizeOf(WithCloserLines(caption, font), font);
+            return laid.width() <= room && laid.height() <= height;
+        };
         QFont font = widget->font();
         if (font.pointSizeF() > 0)
-            while (font.pointSizeF() > 4 && !fits(font))
+            while (font.pointSizeF() > 4 && !fits(font) && !(severalLines && fitsCloser(font)))
                 font.setPointSizeF(font.pointSizeF() - 0.25);
-        fitted.append({widget, font});
+        fitted.append({widget, font, severalLines && !fits(font) && fitsCloser(font)});
     }
     const auto row = [this](const Fitted &f) {
         return std::tuple(PlaceIn(this, f.widget).y(), f.widget->font().family(),
@@ -299,11 +340,25 @@ void TForm::FitCaptions()
                 f.font.setPointSizeF(other.font.pointSizeF());
     }
     for (const Fitted &f : std::as_const(fitted)) {
-        if (f.font.pointSizeF() == f.widget->font().pointSizeF())
+        auto *label = qobject_cast<QLabel *>(f.widget);
+        const bool wasCloser = label && label->property(kPlainCaption).isValid();
+        // Closer lines are set again at every fitting: their spacing follows the font's size.
+        if (f.font.pointSizeF() == f.widget->font().pointSizeF() && !f.closerLines && !wasCloser)
             continue;
         f.widget->setFont(f.font);
-        if (auto *label = qobject_cast<QLabel *>(f.widget))
-            SizeToText(label);
+        if (!label)
+            continue;
+        if (f.closerLines) {
+            const QString caption = CaptionOf(label);
+            label->setTextFormat(Qt::RichText);
+            label->setText(WithCloserLines(caption, f.font));
+            label->setProperty(kPlainCaption, caption);
+        } else if (wasCloser) {
+            label->setTextFormat(Qt::PlainText);
+            label->setText(CaptionOf(label));
+            label->setProperty(kPlainCaption, QVariant());
+        }
+        SizeToText(label);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -116,8 +117,18 @@ QStringList Cut(QWidget *form)
         }
         if (text.isEmpty())
             continue;
-        const QRectF laid =
+        QRectF laid =
             QFontMetricsF(widget->font()).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text);
+        if (auto *label = qobject_cast<QLabel *>(widget);
+            label && label->textFormat() == Qt::RichText) {
+            // Lines set closer (a script from a fallback font with tall lines) are laid as rich
+            // text.
+            QTextDocument document;
+            document.setDocumentMargin(0);
+            document.setDefaultFont(label->font());
+            document.setHtml(text);
+            laid = QRectF(QPointF(), document.size());
+        }
         if (laid.width() > widget->width() - spare || laid.height() > widget->height() + 1)
             cut << QStringLiteral("%1 (text %2x%3 in %4x%5)")
                        .arg(widget->objectName())

@@ -10,9 +10,12 @@
 
 #include "ModalDriver.h"
 
+#include <QAccessible>
 #include <QCalendar>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
@@ -37,6 +40,28 @@ public:
         okButton = ok;
     }
     QPushButton *okButton;
+};
+
+// A caption of five lines over a link 66 pixels below it, as the About text stands over its links.
+class CaptionForm : public TForm
+{
+public:
+    explicit CaptionForm(const QString &text, const QStringList &families)
+    {
+        caption = new QLabel(text, this);
+        caption->setTextFormat(Qt::PlainText);
+        QFont font;
+        font.setFamilies(families);
+        font.setPointSizeF(8);
+        caption->setFont(font);
+        caption->setGeometry(8, 16, 281, 65);
+        link = new QLabel(QStringLiteral("http://example.com/"), this);
+        link->setGeometry(8, 16 + 66, 141, 13);
+        setFixedSize(320, 120);
+        Loaded();
+    }
+    QLabel *caption;
+    QLabel *link;
 };
 
 } // namespace
@@ -166,6 +191,58 @@ private Q_SLOTS:
         QVERIFY(!StartsAtLogin("x"));
         QVERIFY(SetStartAtLogin("x", false)); // nothing there: nothing to do
         qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Chinese lines drawn from a fallback font with taller lines than the caption's own font keep
+    // their letters' size and are set at the caption's own line spacing, which fits (they were
+    // drawn at 7 pt to fit their taller spacing); a screen reader still reads the text as written.
+    // Latin lines keep their own spacing and text.
+    void linesFromATallerFallbackFontAreSetCloserBeforeTheyShrink_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closer");
+        QTest::newRow("Chinese") << QStringLiteral(
+                                        "Tallimar \u4e3a\u4f60\u9009\u5b9a\u7684\u90a3\u4e00"
+                                        "\u523b\u5012\u8ba1\u65f6\uff1a\n"
+                                        "\u663e\u793a\u5269\u4f59\u7684\u5929\u6570\n"
+                                        "\u663e\u793a\u5728\u5b83\u7684\u7a97\u53e3\n"
+                                        "\u8bf7\u5728\u4e0b\u9762 <b>&amp;\n"
+                                        "\u5728\u4f60\u66f4\u6539\u4e4b\u524d  x")
+                                 << true;
+        QTest::newRow("Latin") << QStringLiteral("Tallimar counts down\nthe days\nin its window\n"
+                                                 "Set the date <b>&amp;\nkept for you  x")
+                               << false;
+    }
+
+    void linesFromATallerFallbackFontAreSetCloserBeforeTheyShrink()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, closer);
+        // Droid Sans Fallback's lines are 1.35 of its size, DejaVu Sans's 1.2.
+        QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("Droid Sans Fallback")),
+                 "the font package fonts-droid-fallback is not installed");
+        CaptionForm form(text,
+                         {QStringLiteral("DejaVu Sans"), QStringLiteral("Droid Sans Fallback")});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.caption->font().pointSizeF(), 8.0);
+        QCOMPARE(form.caption->textFormat() == Qt::RichText, closer);
+        QVERIFY2(form.caption->geometry().bottom() < form.link->y(),
+                 qPrintable(QStringLiteral("bottom %1").arg(form.caption->geometry().bottom())));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.caption)->text(QAccessible::Name),
+                 text);
+        // Drawn whole: five lines of ink apart from each other, with a blank row above the first
+        // and below the last (a line cut at the label's edge would ink its edge row).
+        const QImage drawn = form.caption->grab().toImage();
+        QString rows;
+        for (int y = 0; y < drawn.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < drawn.width() && !ink; ++x)
+                ink = qGray(drawn.pixel(x, y)) < 128;
+            rows += ink ? u'#' : u'.';
+        }
+        QVERIFY2(rows.startsWith(u'.') && rows.endsWith(u'.'), qPrintable(rows));
+        QCOMPARE(rows.split(u'.', Qt::SkipEmptyParts).size(), 5);
     }
 
     void initTestCase()
