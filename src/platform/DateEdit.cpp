@@ -841,7 +841,10 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         Undo();
         return;
     }
-    if (event->matches(QKeySequence::Redo)) {
+    // Both redo keys people know, whatever the desktop's key scheme (X11's has only one).
+    const QKeyCombination combination = event->keyCombination();
+    if (event->matches(QKeySequence::Redo) || combination == (Qt::CTRL | Qt::Key_Y) ||
+        combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
         Redo();
         return;
     }

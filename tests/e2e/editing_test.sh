@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A person edits what is already there, in en_US: Backspace at the end of a stored date, a date
 # typed over one after Tab, a digit deleted and typed again, Backspace over a separator, a typed
-# run undone, dates pasted with Ctrl+V and with the middle button, a click in the
+# run undone and redone, dates pasted with Ctrl+V and with the middle button, a click in the
 # blank box's empty part; a stored title survives a new date, and a cleared target leaves no
 # count on the taskbar.
 . "$(dirname "$0")/lib.sh"
@@ -9,7 +9,7 @@
 FILE=$XDG_CONFIG_HOME/Tallimar.conf
 DATE_END="190 226" # the date box's empty right part, left of its button
 
-gone() { ! xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1; }
+gone() { ! dialog_for "$main" >/dev/null; }
 # Clicks "OK" and waits for the dialog to go and the file to hold the date.
 ok_stores() {
     click_at "$dlg" $OK_BUTTON
@@ -69,6 +69,13 @@ xdotool key Tab
 xdotool type --delay 20 "1/5/31"
 xdotool key ctrl+z
 ok_stores 48206.5 "1/5/31 typed, then Ctrl+Z"
+
+# Undone, then redone with Ctrl+Y: the run comes back whole (Ctrl+Y did nothing).
+dlg=$(open_configure "$main")
+xdotool key Tab
+xdotool type --delay 20 "1/5/31"
+xdotool key ctrl+z ctrl+y
+ok_stores 47853.5 "1/5/31 typed, Ctrl+Z, then Ctrl+Y"
 
 # The primary selection pasted with the middle button.
 printf '2031-01-05\n' | xclip -selection primary 2>/dev/null
