@@ -28,7 +28,7 @@ grep -qx 'title=Christmas Eve' "$XDG_CONFIG_HOME/Tallimar.conf" || fail "title n
 counting() { [[ "$(title_of "$main")" =~ ^[0-9]+\ Days\ [0-9]+:[0-9]+:[0-9]+\ —\ Christmas\ Eve$ ]]; }
 eventually counting || fail "title is '$(title_of "$main")'"
 title=$(title_of "$main")
-xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1 && fail "the dialog is still open"
+dialog_for "$main" >/dev/null && fail "the dialog is still open"
 
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 start_app

@@ -20,7 +20,7 @@ open_with_key() {
     xdotool windowactivate --sync "$main" 2>/dev/null
     xdotool key --clearmodifiers question
     local dlg
-    dlg=$(window_matching '^Configure$')
+    dlg=$(dialog_matching "$main")
     eventually focused "$dlg" || fail "the dialog did not take the focus"
     echo "$dlg"
 }
@@ -30,7 +30,7 @@ owner=$(xprop -id "$dlg" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 
 # An unchanged OK keeps the target (the two-digit box moved it to 2090).
 click_at "$dlg" $OK_BUTTON
-gone() { ! xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1; }
+gone() { ! dialog_for "$main" >/dev/null; }
 eventually gone || fail "the dialog stayed open"
 grep -qx 'date=32874.5' "$FILE" || fail "an unchanged OK stored: $(cat "$FILE")"
 
@@ -47,7 +47,7 @@ dlg=$(open_with_key)
 type_into "$dlg" $DATE_BOX "04/31/2031"
 click_at "$dlg" $OK_BUTTON
 sleep 0.5 # and no save comes
-window_matching '^Configure$' 1 >/dev/null
+dialog_for "$main" >/dev/null || fail "the dialog closed on a day that does not exist"
 [ "$(stat -c '%i %Y %s' "$FILE")" = "$before" ] && [ "$(md5sum < "$FILE")" = "$sum" ] ||
     fail "the file changed: $(cat "$FILE")"
 xdotool key alt+F4
@@ -62,7 +62,7 @@ xdotool key --clearmodifiers b
 not_above() { ! above; }
 eventually not_above || fail "b did not put the window back"
 xdotool key --clearmodifiers F1
-dlg=$(window_matching '^Configure$')
+dlg=$(dialog_matching "$main")
 xdotool key alt+F4
 eventually gone || fail "Alt+F4 did not close the dialog opened with F1"
 echo "PASS: four-digit years kept and typed, a day that does not exist refused, ?, F1, t and b on the main window, the dialog belongs to it"

@@ -6,23 +6,14 @@
 . "$(dirname "$0")/lib.sh"
 FILE=$XDG_CONFIG_HOME/Tallimar.conf
 
-# The program's visible window whose title (_NET_WM_NAME, read as UTF-8) is the one given; a
-# pattern of xdotool's does not match beyond ASCII.
-window_titled() {
-    local w
-    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '.' 2>/dev/null); do
-        [ "$(title_of "$w")" = "$1" ] && { echo "$w"; return 0; }
-    done
-    return 1
-}
-
-# Opens the dialog with F1 on the main window and waits for it by its title.
+# Opens the dialog with F1 on the main window, finds it by its role and checks its title, read as
+# UTF-8 (a pattern of xdotool's does not match beyond ASCII).
 open_dialog() {
     xdotool windowactivate --sync "$main" 2>/dev/null
     xdotool key --clearmodifiers F1
     local dlg
-    eventually window_titled "$1" >/dev/null || fail "no dialog titled '$1'"
-    dlg=$(window_titled "$1")
+    dlg=$(dialog_matching "$main")
+    [ "$(title_of "$dlg")" = "$1" ] || fail "the dialog is titled '$(title_of "$dlg")', not '$1'"
     eventually focused "$dlg" || fail "the dialog did not take the focus"
 }
 
@@ -59,14 +50,6 @@ done
 # Dates as each desktop's own "date" writes them, pasted: the Persian short date in Gregorian
 # years (stored 14 March 2052), the Thai long form with its Gregorian year (stored 1487), and the
 # genitive month names of Russian and Polish (refused).
-dialog_of() {
-    local w
-    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG &&
-            xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$w"; return 0; }
-    done
-    return 1
-}
 for case in "fa_IR|۳۰/۱۲/۲۴" "th_TH|24 ธันวาคม 2030" "ru_RU|24 декабря 2030" "pl_PL|24 grudnia 2030" \
             "de_DE|24 Dezember 2030" "ja_JP|2030年12月24日"; do
     IFS='|' read -r locale pasted <<<"$case"
@@ -78,8 +61,7 @@ title=Trip
     main=$(window_matching 'Trip$')
     xdotool windowactivate --sync "$main" 2>/dev/null
     xdotool key --clearmodifiers F1
-    eventually dialog_of >/dev/null || fail "$locale: no dialog"
-    dlg=$(dialog_of)
+    dlg=$(dialog_matching "$main")
     eventually focused "$dlg" || fail "$locale: the dialog did not take the focus"
     printf '%s' "$pasted" | xclip -selection clipboard 2>/dev/null
     xdotool key Tab ctrl+v shift+Tab Return

@@ -43,10 +43,36 @@ start_app() {
 
 # The id of the first visible window of the program whose title matches the pattern.
 window_matching() {
-    local pattern=$1 tries=${2:-100}
+    window_found "${2:-100}" window_named "$1" || fail "no window titled '$1' appeared"
+}
+window_named() {
+    xdotool search --all --onlyvisible --pid "$APP_PID" --name "$1" 2>/dev/null | head -n1 | grep .
+}
+
+# The program's visible dialog transient for the given window, found by its role: its caption is
+# translated, and an error box is transient for the program, not for a window of it.
+dialog_for() {
+    local owner=$1 w transient
+    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
+        transient=$(xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+        [ -n "$transient" ] && [ "$((transient))" = "$((owner))" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+# Waits for the dialog of the given window, framed where a window manager runs; prints its id.
+dialog_matching() {
+    window_found "${2:-100}" dialog_for "$1" || fail "no dialog of window $1 appeared"
+}
+
+# Asks the finder (a command printing a window id) until it finds a window, up to the given tries
+# a tenth of a second apart, and waits for the window manager's frame; prints the window's id.
+window_found() {
+    local tries=$1
+    shift
     for _ in $(seq "$tries"); do
         local id
-        id=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "$pattern" 2>/dev/null | head -n1 || true)
+        id=$("$@" || true)
         if [ -n "$id" ]; then
             # Where with_xvfb.sh runs a window manager, it frames the window and moves it by the
             # frame: a click placed before that lands beside its mark.
@@ -78,7 +104,7 @@ window_matching() {
         kill -0 "$APP_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/out.log")"
         sleep 0.1
     done
-    fail "no window titled '$pattern' appeared"
+    return 1
 }
 
 # The window's title as the taskbar shows it (_NET_WM_NAME, UTF-8), read with xprop; xprop writes
@@ -156,14 +182,11 @@ store() {
 # would, it clicks again when no dialog came.
 open_configure() {
     local main=$1 dlg
-    configure_shown() {
-        xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Configure$' >/dev/null 2>&1
-    }
     for _ in 1 2 3; do
         click_at "$main" $HELP_BUTTON
-        eventually_within 5 configure_shown && break
+        eventually_within 5 dialog_for "$main" >/dev/null && break
     done
-    dlg=$(window_matching '^Configure$')
+    dlg=$(dialog_matching "$main")
     eventually focused "$dlg" || fail "the dialog did not take the focus"
     echo "$dlg"
 }

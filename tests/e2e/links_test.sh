@@ -26,7 +26,7 @@ expected='http://www.example.org/tallimar
 mailto:tallimar@example.com
 http://example.com/'
 [ "$(sort "$RECORD")" = "$(sort <<<"$expected")" ] || fail "opened: $(cat "$RECORD")"
-window_matching '^Configure$' 1 >/dev/null
+dialog_for "$main" >/dev/null || fail "the dialog closed"
 
 # A double click: press, release, press (a double click to Qt), release.
 : > "$RECORD"
@@ -34,5 +34,5 @@ xdotool mousemove --window "$dlg" $SECOND_LINK click --repeat 2 --delay 60 1
 eventually test -s "$RECORD" || fail "a double click opened nothing"
 sleep 0.5 # and no second request comes
 [ "$(cat "$RECORD")" = "http://example.com/" ] || fail "a double click opened: $(cat "$RECORD")"
-window_matching '^Configure$' 1 >/dev/null
+dialog_for "$main" >/dev/null || fail "the dialog closed"
 echo "PASS: each link opened its target once, also on a double click"

@@ -22,7 +22,7 @@ else
 fi
 xdotool windowfocus --sync "$main"
 xdotool key question
-dlg=$(window_matching '^Configure$')
+dlg=$(dialog_matching "$main")
 eventually inside "$dlg" || fail "the dialog is off the screen: $(outer_frame "$dlg")"
 # Moved in just enough: to the right and the bottom edge, less the room kept for a frame that no
 # window manager drew here.

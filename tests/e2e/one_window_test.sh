@@ -46,10 +46,11 @@ eventually stacked_above "$dlg" "$win" || fail "the dialog opened beneath the ma
 eventually not_above "$win" || fail "the main window stayed on top over its own dialog"
 xdotool key Escape
 sleep 0.3
-window_matching '^Configure$' 1 >/dev/null
+dialog_for "$win" >/dev/null || fail "Escape closed the dialog"
 same_window "with the dialog open"
 xdotool key alt+F4 # the dialog's close box, as the window manager offers it
-eventually bash -c "! xdotool search --onlyvisible --name '^Configure$' >/dev/null 2>&1" ||
+no_dialog() { ! dialog_for "$win" >/dev/null; }
+eventually no_dialog ||
     fail "the dialog did not close"
 eventually above "$win" || fail "the main window did not go back on top after the dialog"
 same_window "after the dialog"
