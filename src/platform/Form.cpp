@@ -262,16 +262,19 @@ QString CaptionOf(QWidget *widget)
 }
 
 // Lines one font's line spacing apart, however tall the lines of a fallback font in them are:
-// each line a paragraph of its own, its height in proportion to its natural one.
+// each line a paragraph of its own, its height in proportion to its natural one. The last keeps
+// its natural height, which its letters reach into.
 QString WithCloserLines(const QString &caption, const QFont &font)
 {
     const QFontMetricsF metrics(font);
     const qreal spacing = std::ceil(metrics.lineSpacing());
+    const QStringList lines = caption.split(u'\n');
     QString html;
-    for (const QString &line : caption.split(u'\n')) {
+    for (const QString &line : lines) {
         const qreal natural =
             std::ceil(metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, line).height());
-        const qreal percent = natural > spacing ? 100 * spacing / natural : 100;
+        const bool last = &line == &lines.last();
+        const qreal percent = natural > spacing && !last ? 100 * spacing / natural : 100;
         html += QStringLiteral("<p style=\"margin:0; white-space:pre; line-height:%1%\">%2</p>")
                     .arg(percent, 0, 'f', 3)
                     .arg(line.toHtmlEscaped());

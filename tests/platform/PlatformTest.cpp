@@ -42,7 +42,7 @@ public:
     QPushButton *okButton;
 };
 
-// A caption of five lines over a link 66 pixels below it, as the About text stands over its links.
+// A caption of five lines over a link 68 pixels below it, as the About text stands over its links.
 class CaptionForm : public TForm
 {
 public:
@@ -56,7 +56,7 @@ public:
         caption->setFont(font);
         caption->setGeometry(8, 16, 281, 65);
         link = new QLabel(QStringLiteral("http://example.com/"), this);
-        link->setGeometry(8, 16 + 66, 141, 13);
+        link->setGeometry(8, 16 + 68, 141, 13);
         setFixedSize(320, 120);
         Loaded();
     }
@@ -231,6 +231,17 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("bottom %1").arg(form.caption->geometry().bottom())));
         QCOMPARE(QAccessible::queryAccessibleInterface(form.caption)->text(QAccessible::Name),
                  text);
+        // Four steps of DejaVu Sans's line spacing, and the last line's full height, which its
+        // letters reach into (Noto Sans CJK's were cut at a 12 pt desktop font).
+        const QFontMetricsF own(QFont(QStringLiteral("DejaVu Sans"), 8));
+        const QFontMetricsF drawnIn(form.caption->font());
+        const QString last = text.section(u'\n', -1);
+        const qreal lastHeight = drawnIn.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, last).height();
+        if (closer)
+            QVERIFY2(form.caption->height() >= 4 * std::ceil(own.lineSpacing()) + lastHeight,
+                     qPrintable(QStringLiteral("%1 for a last line of %2")
+                                    .arg(form.caption->height())
+                                    .arg(lastHeight)));
         // Drawn whole: five lines of ink apart from each other, with a blank row above the first
         // and below the last (a line cut at the label's edge would ink its edge row).
         const QImage drawn = form.caption->grab().toImage();
