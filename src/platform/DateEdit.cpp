@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace {
@@ -99,6 +100,21 @@ QDate ReadWrittenDate(const QString &written, CalendarKind calendar)
                     return date;
             }
         }
+        // The short form as Qt writes it, with the locale's own words and separators around the
+        // numbers ("24.12.30 г.", "24/12 2030"); a two-digit year by the box's rule.
+        const QString shortForm = locale.dateFormat(QLocale::ShortFormat);
+        if (locale != own || !shortForm.contains(u'y'))
+            continue;
+        const QCalendar qtCalendar = QtCalendar(kind);
+        const QDate date = locale.toDate(text, shortForm, qtCalendar);
+        if (!date.isValid())
+            continue;
+        QCalendar::YearMonthDay parts = qtCalendar.partsFromDate(date);
+        if (!shortForm.contains(QLatin1String("yyy")))
+            parts.year = ExpandTwoDigitYear(parts.year % 100, Today(kind).year);
+        const QDate day = qtCalendar.dateFromParts(parts);
+        if (day.isValid() && day.year() >= 1 && day.year() <= 9999)
+            return day;
     }
     return {};
 }
@@ -157,23 +173,26 @@ struct Piece
 
 QList<Piece> Pieces(const QString &text)
 {
+    // By code point: Adlam's and Chakma's letters and digits lie beyond the first 65536.
+    const QList<uint> ucs4 = text.toUcs4();
+    const std::u32string c(ucs4.cbegin(), ucs4.cend());
+    const std::size_t n = c.size();
+    const auto wordy = [](char32_t ch) { return QChar::isLetter(ch) || QChar::isMark(ch); };
     QList<Piece> pieces;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = text.at(i);
+    for (std::size_t i = 0; i < n;) {
         Piece piece;
-        if (c.isDigit()) {
+        if (QChar::isDigit(c[i])) {
             piece.number = true;
-            while (i < n && text.at(i).isDigit() && piece.digits < 6) {
-                piece.value = piece.value * 10 + text.at(i).digitValue();
+            while (i < n && QChar::isDigit(c[i]) && piece.digits < 6) {
+                piece.value = piece.value * 10 + QChar::digitValue(c[i]);
                 ++piece.digits;
                 ++i;
             }
-        } else if (c.isLetter() || c.isMark()) {
+        } else if (wordy(c[i])) {
             // "ธ.ค." and "Dez." keep their inner dots; a last one is dropped.
-            while (i < n && (text.at(i).isLetter() || text.at(i).isMark() ||
-                             (text.at(i) == u'.' && i + 1 < n && text.at(i + 1).isLetter())))
-                piece.word += text.at(i++);
+            while (i < n &&
+                   (wordy(c[i]) || (c[i] == u'.' && i + 1 < n && QChar::isLetter(c[i + 1]))))
+                piece.word += QString::fromUcs4(&c[i++], 1);
         } else {
             ++i;
             continue;
@@ -558,17 +577,21 @@ QDate ReadDateText(const QString &pasted, const DateBoxFormat &format)
 {
     // Marks of writing direction and other invisible characters copied with the text go; blanks of
     // every kind are blanks, digits of every script the digits 0 to 9.
-    QString visible, plain;
-    for (const QChar c : pasted) {
-        if (c.category() == QChar::Other_Format)
+    // Read by code point: Chakma and Adlam digits lie beyond the first 65536.
+    QString visible, plain, asciiDigits;
+    for (const char32_t c : pasted.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format)
             continue;
-        visible += c;
-        if (c.unicode() >= 0x80 && c.isDigit())
-            plain += QChar(u'0' + c.digitValue());
-        else if (c.unicode() >= 0x80 && c.isSpace())
+        const QString character = QString::fromUcs4(&c, 1);
+        visible += character;
+        const bool digit = c >= 0x80 && QChar::isDigit(c);
+        asciiDigits += digit ? QString(QChar(u'0' + QChar::digitValue(c))) : character;
+        if (digit)
+            plain += QChar(u'0' + QChar::digitValue(c));
+        else if (c >= 0x80 && QChar::isSpace(c))
             plain += QLatin1Char(' ');
         else
-            plain += c;
+            plain += character;
     }
     // Three numbers, in the box's calendar or where the desktop writes Gregorian years in it,
     // in Gregorian: the nearer day.
@@ -583,11 +606,14 @@ QDate ReadDateText(const QString &pasted, const DateBoxFormat &format)
         return day;
     // Written with the month's name: in the locale's long form (its calendar's, or Gregorian where
     // the desktop writes that), else as glibc's "date" writes it.
-    QList<Reading> written{{ReadWrittenDate(visible.trimmed(), format.calendar), true}};
-    if (format.calendar != CalendarKind::Gregorian)
-        written.append({ReadWrittenDate(visible.trimmed(), CalendarKind::Gregorian), false});
-    if (const QDate day = Nearest(written); day.isValid())
-        return day;
+    // Qt reads no digits beyond the first 65536 in a long form: those are read as 0 to 9 too.
+    for (const QString &text : {visible, asciiDigits}) {
+        QList<Reading> written{{ReadWrittenDate(text.trimmed(), format.calendar), true}};
+        if (format.calendar != CalendarKind::Gregorian)
+            written.append({ReadWrittenDate(text.trimmed(), CalendarKind::Gregorian), false});
+        if (const QDate day = Nearest(written); day.isValid())
+            return day;
+    }
     return ReadWordsDate(visible, format.calendar);
 }
 

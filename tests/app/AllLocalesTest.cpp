@@ -176,6 +176,34 @@ private Q_SLOTS:
         QVERIFY2(wrong.isEmpty(), qPrintable(shown + u' ' + wrong.join(QStringLiteral("; "))));
     }
 
+    // What Qt writes for a day in each locale, short, long and in the locale's calendar where it
+    // has one of its own, pasted into the box, is that day (two days, one whose day could pass
+    // for a month).
+    void aDateQtWritesPastesAsThatDay_data() { dateBoxReadsWhatItWrites_data(); }
+
+    void aDateQtWritesPastesAsThatDay()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        RefreshLocale();
+        TForm2 dialog;
+        QStringList wrong;
+        QList<QCalendar> calendars{QCalendar()};
+        if (LocaleCalendar(locale) == CalendarKind::Persian)
+            calendars << QCalendar(QCalendar::System::Jalali);
+        for (const QDate day : {QDate(2030, 12, 24), QDate(2031, 1, 2)})
+            for (const QCalendar &calendar : calendars)
+                for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
+                    const QString written = locale.toString(day, form, calendar);
+                    if (!dialog.DateEdit1->PasteText(written) ||
+                        dialog.DateEdit1->Date() !=
+                            day.toJulianDay() - QDate(1899, 12, 30).toJulianDay())
+                        wrong << written + QStringLiteral(" shows ") +
+                                     dialog.DateEdit1->displayText();
+                }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
     void dateBoxReadsWhatItWrites()
     {
         QFETCH(QLocale, locale);
