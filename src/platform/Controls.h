@@ -22,16 +22,25 @@ inline void Beep()
     QApplication::beep();
 }
 
-// A box that takes only some characters: a typed character outside them is refused with a beep
-// (and the key is taken). Control keys and shortcuts pass; so does pasted text, which is no key.
+// A key's text is typed when its first character, by code point, is one that prints: a digit or
+// a letter beyond the first 65536 comes as two halves, which print on their own as nothing.
+inline bool IsPrintable(const QString &text)
+{
+    const QList<uint> ucs4 = text.toUcs4();
+    return !ucs4.isEmpty() && QChar::isPrint(char32_t(ucs4.front()));
+}
+
+// A box that takes only some characters (by code point): a typed character outside them is
+// refused with a beep (and the key is taken). Control keys and shortcuts pass; so does pasted
+// text, which is no key.
 template <class Allowed> bool RefuseTyped(QKeyEvent *event, Allowed allowed)
 {
     const QString text = event->text();
-    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typed =
+        IsPrintable(text) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!typed)
         return false;
-    for (const QChar c : text) {
+    for (const char32_t c : text.toUcs4()) {
         if (!allowed(c)) {
             Beep();
             event->accept();
@@ -41,15 +50,15 @@ template <class Allowed> bool RefuseTyped(QKeyEvent *event, Allowed allowed)
     return false;
 }
 
-// A digit typed in another script (Arabic-Indic, Persian, Devanagari, ...) as the key of the same
-// digit 0 to 9, which is what digit boxes show and read; nothing for any other key.
+// A digit typed in another script (Arabic-Indic, Persian, Devanagari, Chakma...) as the key of
+// the same digit 0 to 9, which is what digit boxes show and read; nothing for any other key.
 inline std::unique_ptr<QKeyEvent> AsAsciiDigit(const QKeyEvent *event)
 {
-    const QString text = event->text();
-    if (text.size() != 1 || text.at(0).unicode() < 0x80 ||
-        text.at(0).category() != QChar::Number_DecimalDigit)
+    const QList<uint> text = event->text().toUcs4();
+    if (text.size() != 1 || text.front() < 0x80 ||
+        QChar::category(char32_t(text.front())) != QChar::Number_DecimalDigit)
         return nullptr;
-    const int digit = text.at(0).digitValue();
+    const int digit = QChar::digitValue(char32_t(text.front()));
     return std::make_unique<QKeyEvent>(event->type(), Qt::Key_0 + digit, event->modifiers(),
                                        QString(QChar(u'0' + digit)), event->isAutoRepeat(),
                                        event->count());

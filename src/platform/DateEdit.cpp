@@ -734,7 +734,8 @@ void TDateEdit::EraseSelectionOr(bool backward)
 
 void TDateEdit::Type(const QString &typed)
 {
-    for (const QChar c : typed) {
+    // By code point: a digit or a letter beyond the first 65536 is one character typed.
+    for (const char32_t c : typed.toUcs4()) {
         // Text put in from outside (a date filled in, the box cleared) ends a run too.
         if (displayText() != lastPut_)
             typingRun_ = false;
@@ -743,30 +744,29 @@ void TDateEdit::Type(const QString &typed)
             runSeparators_ = 0;
             runWhole_ = hasSelectedText() && selectionLength() == displayText().size();
         }
-        if (IsDateSeparator(format_, c.unicode()) && runSeparators_ == 1 && !runWhole_ &&
-            !overSeparator_)
+        if (IsDateSeparator(format_, c) && runSeparators_ == 1 && !runWhole_ && !overSeparator_)
             TypeAsAWholeDate();
-        if (IsDateSeparator(format_, c.unicode()))
+        if (IsDateSeparator(format_, c))
             ++runSeparators_;
-        if (c.isDigit() || IsDateSeparator(format_, c.unicode()))
-            runTyped_ += c;
+        if (QChar::isDigit(c) || IsDateSeparator(format_, c))
+            runTyped_ += QString::fromUcs4(&c, 1);
         const bool flowing = flowing_, filled = filled_;
         flowing_ = filled_ = false;
         const int at = hasSelectedText() ? selectionStart() : cursorPosition();
         const QString shown = displayText();
         // The blank after a separator, in formats that write one ("2030. 12. 24."), is passed over.
-        if (c == QLatin1Char(' ') && at > 0 && at <= shown.size() &&
+        if (c == U' ' && at > 0 && at <= shown.size() &&
             (flowing || shown.at(at - 1) == QLatin1Char(format_.separator))) {
             flowing_ = flowing;
             filled_ = filled;
             continue;
         }
-        if (IsDateSeparator(format_, c.unicode()) && std::exchange(overSeparator_, false)) {
+        if (IsDateSeparator(format_, c) && std::exchange(overSeparator_, false)) {
             flowing_ = true; // the separator is back: the next field is typed afresh
             continue;
         }
         overSeparator_ = false;
-        if (IsDateSeparator(format_, c.unicode())) {
+        if (IsDateSeparator(format_, c)) {
             // Right after a field filled up, typing went on in the next one already; past the last
             // field, the separator that closes a format such as "yy. M. d." is taken as written.
             if (filled || (endsWithSeparator_ && at >= shown.size() && !hasSelectedText())) {
@@ -788,10 +788,10 @@ void TDateEdit::Type(const QString &typed)
         // after the cursor, is refused.
         const bool refill = std::exchange(refillAt_, -1) == at && !hasSelectedText();
         const std::optional<BoxEdit> edit =
-            c.isDigit() ? TypeDigit(format_, shown.toStdString(), std::size_t(at),
-                                    std::size_t(hasSelectedText() ? selectionEnd() : at),
-                                    char('0' + c.digitValue()), flowing, refill)
-                        : std::nullopt;
+            QChar::isDigit(c) ? TypeDigit(format_, shown.toStdString(), std::size_t(at),
+                                          std::size_t(hasSelectedText() ? selectionEnd() : at),
+                                          char('0' + QChar::digitValue(c)), flowing, refill)
+                              : std::nullopt;
         if (!edit) {
             Beep();
             continue;
@@ -838,7 +838,7 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint() ||
+    if (!IsPrintable(text) ||
         (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         typingRun_ = false;
         if (key != Qt::Key_Backspace)
@@ -879,7 +879,7 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() &&
+    if (IsPrintable(typed) &&
         !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         Type(typed);
         return;

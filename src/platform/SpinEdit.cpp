@@ -23,11 +23,14 @@ bool TRxSpinEdit::ReadWhole(std::int64_t &value) const
 
 bool TRxSpinEdit::ReadWholeText(QString typed, std::int64_t &value)
 {
-    // Pasted digits of another script read as the digits they are.
-    for (QChar &c : typed)
-        if (c.unicode() >= 0x80 && c.category() == QChar::Number_DecimalDigit)
-            c = QChar(u'0' + c.digitValue());
-    const QByteArray text = typed.toLatin1();
+    // Pasted digits of another script read as the digits they are (by code point: Chakma's lie
+    // beyond the first 65536); any other character beyond ASCII reads as none.
+    QByteArray text;
+    for (const char32_t c : typed.toUcs4())
+        text += c < 0x80 ? char(c)
+                : QChar::category(c) == QChar::Number_DecimalDigit
+                    ? char('0' + QChar::digitValue(c))
+                    : '?';
     const char *first = text.constData();
     const char *last = first + text.size();
     bool negative = false;
@@ -98,9 +101,8 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    const auto wholeNumberCharacter = [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
-               c == QLatin1Char('-');
+    const auto wholeNumberCharacter = [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-';
     };
     // Digits of every script are taken as the digits 0 to 9.
     const std::unique_ptr<QKeyEvent> ascii = AsAsciiDigit(event);
@@ -109,7 +111,7 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
         return;
     // A typed character that would make the box show a number past its bounds is refused, as a
     // date box refuses a digit with no place: the box never shows 25 hours to store 23.
-    if (typed->text().size() == 1 && wholeNumberCharacter(typed->text().front()) &&
+    if (typed->text().size() == 1 && wholeNumberCharacter(typed->text().front().unicode()) &&
         !(typed->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const QLineEdit *edit = lineEdit();
         QString next = edit->text();

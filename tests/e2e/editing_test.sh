@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A person edits what is already there, in en_US: Backspace at the end of a stored date, a date
 # typed over one after Tab, a digit deleted and typed again, Backspace over a separator, a typed
-# run undone and redone, dates pasted with Ctrl+V and with the middle button, a click in the
-# blank box's empty part; a stored title survives a new date, and a cleared target leaves no
-# count on the taskbar.
+# run undone and redone, dates pasted with Ctrl+V and with the middle button, digits beyond the
+# first 65536 typed, a click in the blank box's empty part; a stored title survives a new date,
+# and a cleared target leaves no count on the taskbar.
 . "$(dirname "$0")/lib.sh"
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null
 FILE=$XDG_CONFIG_HOME/Tallimar.conf
@@ -21,6 +21,7 @@ store "[data]
 date=47841.5
 title=Trip
 "
+map_keys "𑄶𑄷𑄸𑄹𑄺😀"
 start_app
 main=$(window_matching 'Trip$')
 
@@ -83,6 +84,14 @@ dlg=$(open_configure "$main")
 xdotool mousemove --window "$dlg" $DATE_BOX click 2
 sleep 0.2
 ok_stores 47853.5 "2031-01-05 pasted with the middle button"
+
+# Chakma digits, each beyond the first 65536, typed into the date and the hour box, an emoji
+# among them refused: 3/14/2031 13:00 (the digits were refused, or shown and read as 0).
+dlg=$(open_configure "$main")
+xdotool key Tab
+LC_ALL=C.UTF-8 xdotool type --delay 300 "𑄹/😀𑄷𑄺/𑄸𑄶𑄹𑄷"
+type_into "$dlg" $HOURS_BOX "𑄷😀𑄹"
+ok_stores 47921.5416666667 "3/14/2031 and 13 typed in Chakma digits"
 
 # No target and a stored title: a new date keeps the title (it stored the dialog's "Tallimar").
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true

@@ -24,15 +24,16 @@
 
 namespace {
 
-// Types text into a widget key by key, as a keyboard of any script does: each character is the
-// text of its key (QTest::keyClicks passes only Latin-1).
+// Types text into a widget key by key, as a keyboard of any script does: each character, by code
+// point, is the text of its key (QTest::keyClicks passes only Latin-1).
 void Type(QWidget *widget, const QString &text)
 {
-    for (const QChar c : text) {
-        const int key = c.unicode() < 0x80 ? int(QKeySequence(QString(c))[0].key()) : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        const int key = c < 0x80 ? int(QKeySequence(character)[0].key()) : int(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, character);
         QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, character);
         QApplication::sendEvent(widget, &release);
     }
 }
@@ -151,6 +152,11 @@ private Q_SLOTS:
             << "en_GB" << QString::fromUtf8("١٤/٣/٢٠٢٧") << "14/03/2027" << march14 << 0;
         QTest::newRow("Devanagari digits")
             << "en_GB" << QString::fromUtf8("१४/३/२०२७") << "14/03/2027" << march14 << 0;
+        // Beyond the first 65536 a character comes as two halves of one key's text.
+        QTest::newRow("Chakma digits (were refused, the box left blank)")
+            << "en_GB" << QString::fromUtf8("𑄷𑄺/𑄹/𑄸𑄶𑄸𑄽") << "14/03/2027" << march14 << 0;
+        QTest::newRow("an emoji beeps (made 04/03/2027)")
+            << "en_GB" << QString::fromUtf8("1😀4/3/2027") << "14/03/2027" << march14 << 1;
     }
 
     void datesTypedAsPeopleWriteThem()
@@ -633,6 +639,13 @@ private Q_SLOTS:
         QTest::newRow("Persian digits") << "" << QString::fromUtf8("type:۱۲") << "12" << 12LL;
         QTest::newRow("Arabic-Indic digits") << "" << QString::fromUtf8("type:١٢") << "12" << 12LL;
         QTest::newRow("Devanagari digits") << "" << QString::fromUtf8("type:१२") << "12" << 12LL;
+        // A character beyond the first 65536 is one key's text of two halves.
+        QTest::newRow("Chakma digits (were shown as typed and read as 0)")
+            << "" << QString::fromUtf8("type:𑄷𑄸") << "12" << 12LL;
+        QTest::newRow("an emoji is refused (was shown, and the box read as 0)")
+            << "1" << QString::fromUtf8("type:😀") << "1" << 1LL;
+        QTest::newRow("pasted Chakma digits read")
+            << "" << QString::fromUtf8("paste:𑄸𑄹") << QString::fromUtf8("𑄸𑄹") << 23LL;
         QTest::newRow("pasted text passes unfiltered") << ""
                                                        << "paste:1x2"
                                                        << "1x2" << 0LL;
