@@ -28,6 +28,9 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <ctime>
+#include <langinfo.h>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -221,6 +224,105 @@ QString Folded(QString name)
     return name.toCaseFolded();
 }
 
+// What the C library's date writing (the desktop's own "date", and every program that asks
+// strftime) uses in the program's locale: the short date's format and the months' names in
+// each of its forms. Read at each paste: the locale is the one the program started under.
+struct DesktopDateWords
+{
+    QString shortFormat; // "%d.%m.%Y"
+    QStringList months[12];
+};
+
+DesktopDateWords DesktopDates()
+{
+    DesktopDateWords words;
+    const auto text = [](nl_item item) { return QString::fromLocal8Bit(nl_langinfo(item)); };
+    words.shortFormat = text(D_FMT);
+    for (int m = 0; m < 12; ++m)
+        for (const nl_item item : {nl_item(MON_1 + m), nl_item(ABMON_1 + m), nl_item(ALTMON_1 + m),
+                                   nl_item(_NL_ABALTMON_1 + m)})
+            if (const QString name = text(item).trimmed(); !name.isEmpty())
+                words.months[m] << name;
+    return words;
+}
+
+// A text as the C library's short date format writes it ("%d/%m-%Y", "%Y.%d.%m", Tibetan words
+// around "%y", "%m" and "%d"), its digits already 0 to 9: the year, month and day, the year as
+// written and how many digits it had; none where the text is not in that shape or the format
+// writes anything but the three numbers (a month's name, an era's year).
+struct DesktopNumbers
+{
+    int year, month, day, yearDigits;
+    int eraOffset; // what an era's year adds to the Gregorian one (543 for the Buddhist era)
+};
+
+// What the desktop's era adds to a Gregorian year ("%Ey" of 2000 is 2543 in lo_LA and th_TH).
+int EraOffset()
+{
+    std::tm day{};
+    day.tm_year = 2000 - 1900;
+    day.tm_mday = 1;
+    char written[64] = {};
+    if (std::strftime(written, sizeof written, "%Ey", &day) == 0)
+        return 0;
+    QString digits;
+    for (const char32_t c : QString::fromLocal8Bit(written).toUcs4())
+        if (QChar::isDigit(c))
+            digits += QChar(u'0' + QChar::digitValue(c));
+    return digits.size() >= 3 ? digits.toInt() - 2000 : 0;
+}
+
+std::optional<DesktopNumbers> ReadDesktopShortDate(const QString &text, const QString &format)
+{
+    QString pattern;
+    QList<QChar> fields;
+    int eraOffset = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c != u'%') {
+            pattern += c.isSpace() ? QStringLiteral("\\s*") : QRegularExpression::escape(c);
+            continue;
+        }
+        // Flags and the alternative digits' modifier change nothing here: digits are 0 to 9.
+        bool era = false;
+        while (i + 1 < format.size() && QStringLiteral("-_0^#OE").contains(format.at(i + 1)))
+            era = era || format.at(++i) == u'E';
+        if (++i >= format.size())
+            return std::nullopt;
+        const QChar field = format.at(i);
+        if (field == u'a' || field == u'A') { // a weekday's name, passed over
+            pattern += QStringLiteral("\\s*[^\\s\\d]+?");
+            continue;
+        }
+        if (!QStringLiteral("demYy").contains(field) || (era && field != u'y'))
+            return std::nullopt;
+        if (era) // the era's year, written in full
+            eraOffset = EraOffset();
+        fields << field;
+        pattern += field == u'Y' || era ? QStringLiteral("\\s*(\\d{1,4})")
+                                        : QStringLiteral("\\s*(\\d{1,2})");
+    }
+    if (fields.size() != 3)
+        return std::nullopt;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$")).match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    DesktopNumbers numbers{-1, -1, -1, 0, eraOffset};
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const QString digits = match.captured(int(k) + 1);
+        const QChar field = fields[k];
+        (field == u'm'                    ? numbers.month
+         : field == u'd' || field == u'e' ? numbers.day
+                                          : numbers.year) = digits.toInt();
+        if (field == u'Y' || field == u'y')
+            numbers.yearDigits = int(digits.size());
+    }
+    if (numbers.year < 0 || numbers.month < 0 || numbers.day < 0)
+        return std::nullopt;
+    return numbers;
+}
+
 // The month a word names in a calendar, in the locale or in English: its name or short name,
 // either form (the genitive "декабря" and "grudnia" as much as the nominative), or the first
 // three or more letters of one month's name ("Dez", "gru"); 0 for none.
@@ -255,18 +357,28 @@ int MonthOfWord(const QString &word, const QLocale &locale, CalendarKind calenda
             }
         }
     }
+    if (prefixes == 0 && calendar == CalendarKind::Gregorian) {
+        // The C library's names, where Qt's differ or Qt does not know the language.
+        const DesktopDateWords desktop = DesktopDates();
+        for (int month = 1; month <= 12; ++month)
+            for (const QString &name : desktop.months[month - 1])
+                if (Folded(name) == folded)
+                    return month;
+    }
     return prefixes == 1 ? prefixOf : 0;
 }
 
 // A date as a desktop writes it with the month's name or with the marks of a CJK date: glibc's
 // "%e %B %Y" (24 Dezember 2030, 24 декабря 2030, 24 12月 2030), "%d %b %Y" (24 gru 2030), or
 // "%x" (2030年12月24日); a weekday and words such as "de" or "г." are passed over.
-QDate ReadWordsDate(const QString &text, CalendarKind calendar)
+QDate ReadWordsDate(const QString &text, CalendarKind calendar, int namedMonth = 0)
 {
     const QLocale locale;
     const QList<Piece> pieces = Pieces(text);
-    int month = 0, year = -1, day = -1, yearDigits = 0;
-    QList<CalendarKind> kinds = CalendarsOfText(calendar);
+    int month = namedMonth, year = -1, day = -1, yearDigits = 0;
+    // A month named by the desktop's words is a Gregorian one; its other words are passed over.
+    QList<CalendarKind> kinds =
+        namedMonth ? QList<CalendarKind>{CalendarKind::Gregorian} : CalendarsOfText(calendar);
     QList<const Piece *> numbers;
     for (const Piece &piece : pieces) {
         if (piece.number) {
@@ -284,6 +396,8 @@ QDate ReadWordsDate(const QString &text, CalendarKind calendar)
             }
             continue;
         }
+        if (namedMonth)
+            continue;
         QList<CalendarKind> named;
         int named_month = 0;
         for (const CalendarKind kind : CalendarsOfText(calendar)) {
@@ -327,6 +441,47 @@ QDate ReadWordsDate(const QString &text, CalendarKind calendar)
             days.append({DayOfSerial(SerialOf(kind, date)), kind == calendar});
     }
     return Nearest(days);
+}
+
+// A date written with one of the desktop's names of a month, found in the text as a whole: names
+// of several words (Mongolian "Арван хоёрдугаар сар", "dhen Dùbhlachd"), with a hyphen or
+// digits of their own ("12-р сар", Khmer "១២"). The longest name that stands apart from letters
+// and digits around it is taken; the numbers left are the day and the year.
+QDate ReadDesktopWordsDate(const QString &text, CalendarKind calendar, bool severalWordsOnly)
+{
+    const DesktopDateWords desktop = DesktopDates();
+    const auto apart = [&](qsizetype at) {
+        if (at < 0 || at >= text.size())
+            return true;
+        const QChar c = text.at(at);
+        return !c.isLetterOrNumber() && !c.isMark() && !c.isSurrogate();
+    };
+    int month = 0;
+    qsizetype start = -1, length = 0;
+    for (int m = 1; m <= 12; ++m) {
+        for (QString name : desktop.months[m - 1]) {
+            // Without the invisible marks the pasted text was read without (Syriac's U+070F).
+            name.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+            while (name.endsWith(u'.'))
+                name.chop(1);
+            const bool severalWords = name.contains(u' ');
+            if (name.size() <= length || (severalWordsOnly && !severalWords))
+                continue;
+            for (qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+                 at = text.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+                if (apart(at - 1) &&
+                    (apart(at + name.size()) || text.at(at + name.size()) == u'.')) {
+                    month = m;
+                    start = at;
+                    length = name.size();
+                    break;
+                }
+            }
+        }
+    }
+    if (!month)
+        return {};
+    return ReadWordsDate(QString(text).replace(start, length, QLatin1Char(' ')), calendar, month);
 }
 
 } // namespace
@@ -602,6 +757,40 @@ QDate ReadDateText(const QString &pasted, const DateBoxFormat &format)
         if (date)
             days.append({DayOfSerial(SerialOf(kind, *date)), kind == format.calendar});
     }
+    // As the desktop's own short date is written, where that is not the box's shape: "03/05/31"
+    // in hy_AM, whose box writes 05.03.31, "24/12-2030" in fo_FO. Where both write the same
+    // separator, a day both read is read in the box's order, the one the person sees.
+    const QString desktopFormat = DesktopDates().shortFormat;
+    if (const std::optional<DesktopNumbers> numbers = ReadDesktopShortDate(plain, desktopFormat)) {
+        bool othersSeparators = false;
+        for (const QChar c : desktopFormat)
+            othersSeparators =
+                othersSeparators || (!c.isLetterOrNumber() && !c.isSpace() && c != u'%' &&
+                                     c != QLatin1Char(format.separator));
+        // A year of the desktop's era (Lao's Buddhist era, which the box writes in Gregorian
+        // years) is its Gregorian year; read both ways, the nearer day is taken.
+        if (numbers->eraOffset != 0 && numbers->yearDigits >= 3) {
+            QList<Reading> both = days;
+            const CivilDate date{numbers->year - numbers->eraOffset, numbers->month, numbers->day};
+            if (IsValidDateIn(CalendarKind::Gregorian, date))
+                both.append({DayOfSerial(SerialOf(CalendarKind::Gregorian, date)), false});
+            if (const QDate day = Nearest(both); day.isValid())
+                return day;
+        } else if (days.isEmpty() || othersSeparators) {
+            QList<Reading> desktopDays;
+            for (const CalendarKind kind : CalendarsOfText(format.calendar)) {
+                const int year = numbers->yearDigits <= 2
+                                     ? ExpandTwoDigitYear(numbers->year, Today(kind).year)
+                                     : numbers->year;
+                const CivilDate date{year, numbers->month, numbers->day};
+                if (IsValidDateIn(kind, date))
+                    desktopDays.append(
+                        {DayOfSerial(SerialOf(kind, date)), kind == format.calendar});
+            }
+            if (const QDate day = Nearest(desktopDays); day.isValid())
+                return day;
+        }
+    }
     if (const QDate day = Nearest(days); day.isValid())
         return day;
     // Written with the month's name: in the locale's long form (its calendar's, or Gregorian where
@@ -614,7 +803,13 @@ QDate ReadDateText(const QString &pasted, const DateBoxFormat &format)
         if (const QDate day = Nearest(written); day.isValid())
             return day;
     }
-    return ReadWordsDate(visible, format.calendar);
+    // A month's name of several words as the desktop writes it, before any one of its words is
+    // taken for another month ("Арван хоёрдугаар сар" read as October).
+    if (const QDate day = ReadDesktopWordsDate(visible, format.calendar, true); day.isValid())
+        return day;
+    if (const QDate day = ReadWordsDate(visible, format.calendar); day.isValid())
+        return day;
+    return ReadDesktopWordsDate(visible, format.calendar, false);
 }
 
 bool TDateEdit::PasteText(const QString &pasted)
