@@ -48,10 +48,12 @@ title=Trip
 done
 
 # Dates as each desktop's own "date" writes them, pasted: the Persian short date in Gregorian
-# years (stored 14 March 2052), the Thai long form with its Gregorian year (stored 1487), and the
-# genitive month names of Russian and Polish (refused).
+# years (stored 14 March 2052), the Thai long form with its Gregorian year (stored 1487), the
+# genitive month names of Russian and Polish (refused), a Mongolian month's name of three words
+# (another month stored) and the Faroese short date's two separators (refused).
 for case in "fa_IR|۳۰/۱۲/۲۴" "th_TH|24 ธันวาคม 2030" "ru_RU|24 декабря 2030" "pl_PL|24 grudnia 2030" \
-            "de_DE|24 Dezember 2030" "ja_JP|2030年12月24日"; do
+            "de_DE|24 Dezember 2030" "ja_JP|2030年12月24日" "mn_MN|24 Арван хоёрдугаар сар 2030" \
+            "fo_FO|24/12-2030"; do
     IFS='|' read -r locale pasted <<<"$case"
     store "[data]
 date=47850.5
