@@ -46,7 +46,7 @@ save_on_disk_leaving 0
 box=$(window_matching '^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$')
 [ "$(cat "$XDG_CONFIG_HOME/Tallimar.conf"; echo x)" = "${before}x" ] ||
     fail "the stored file changed: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
-[ "$(ls -A "$XDG_CONFIG_HOME" | sort | tr '\n' ' ')" = "Tallimar.conf filler " ] ||
+[ "$(ls -A "$XDG_CONFIG_HOME" | LC_ALL=C sort | tr '\n' ' ')" = "Tallimar.conf filler " ] ||
     fail "left in the folder: $(ls -A "$XDG_CONFIG_HOME")"
 xdotool windowfocus "$box"
 eventually focused "$box" || fail "the error box did not take the focus"
