@@ -165,6 +165,21 @@ QDate Nearest(const QList<Reading> &readings)
     return nearest;
 }
 
+// A day written as its year, month and day, read in each of the calendars it may be in; a year of
+// one or two digits by the box's two-digit rule.
+QList<Reading> ReadingsOf(const QList<CalendarKind> &kinds, CalendarKind own, int year,
+                          int yearDigits, int month, int day)
+{
+    QList<Reading> days;
+    for (const CalendarKind kind : kinds) {
+        const int full = yearDigits <= 2 ? ExpandTwoDigitYear(year, Today(kind).year) : year;
+        const CivilDate date{full, month, day};
+        if (IsValidDateIn(kind, date))
+            days.append({DayOfSerial(SerialOf(kind, date)), kind == own});
+    }
+    return days;
+}
+
 // A piece of a written date: a number (of any script's digits) or a word.
 struct Piece
 {
@@ -224,9 +239,8 @@ QString Folded(QString name)
     return name.toCaseFolded();
 }
 
-// What the C library's date writing (the desktop's own "date", and every program that asks
-// strftime) uses in the program's locale: the short date's format and the months' names in
-// each of its forms. Read at each paste: the locale is the one the program started under.
+// How the C library (the desktop's "date", every strftime) writes dates in the locale the
+// program started under: its short date's format and each month's names.
 struct DesktopDateWords
 {
     QString shortFormat; // "%d.%m.%Y"
@@ -246,10 +260,8 @@ DesktopDateWords DesktopDates()
     return words;
 }
 
-// A text as the C library's short date format writes it ("%d/%m-%Y", "%Y.%d.%m", Tibetan words
-// around "%y", "%m" and "%d"), its digits already 0 to 9: the year, month and day, the year as
-// written and how many digits it had; none where the text is not in that shape or the format
-// writes anything but the three numbers (a month's name, an era's year).
+// A text in the exact shape of the C library's short date ("%d/%m-%Y", "%Y.%d.%m", Tibetan words
+// around the numbers), digits already 0 to 9; none where its format names the month.
 struct DesktopNumbers
 {
     int year, month, day, yearDigits;
@@ -433,20 +445,11 @@ QDate ReadWordsDate(const QString &text, CalendarKind calendar, int namedMonth =
         if (yearDigits == 0)
             yearDigits = numbers[0]->digits;
     }
-    QList<Reading> days;
-    for (const CalendarKind kind : kinds) {
-        const int full = yearDigits <= 2 ? ExpandTwoDigitYear(year, Today(kind).year) : year;
-        const CivilDate date{full, month, day};
-        if (IsValidDateIn(kind, date))
-            days.append({DayOfSerial(SerialOf(kind, date)), kind == calendar});
-    }
-    return Nearest(days);
+    return Nearest(ReadingsOf(kinds, calendar, year, yearDigits, month, day));
 }
 
-// A date written with one of the desktop's names of a month, found in the text as a whole: names
-// of several words (Mongolian "Арван хоёрдугаар сар", "dhen Dùbhlachd"), with a hyphen or
-// digits of their own ("12-р сар", Khmer "១២"). The longest name that stands apart from letters
-// and digits around it is taken; the numbers left are the day and the year.
+// A date with a month's name as the C library writes it, found whole in the text: of several
+// words ("Арван хоёрдугаар сар") or with digits ("12-р сар", Khmer "១២"); the longest one wins.
 QDate ReadDesktopWordsDate(const QString &text, CalendarKind calendar, bool severalWordsOnly)
 {
     const DesktopDateWords desktop = DesktopDates();
@@ -770,24 +773,18 @@ QDate ReadDateText(const QString &pasted, const DateBoxFormat &format)
         // A year of the desktop's era (Lao's Buddhist era, which the box writes in Gregorian
         // years) is its Gregorian year; read both ways, the nearer day is taken.
         if (numbers->eraOffset != 0 && numbers->yearDigits >= 3) {
-            QList<Reading> both = days;
-            const CivilDate date{numbers->year - numbers->eraOffset, numbers->month, numbers->day};
-            if (IsValidDateIn(CalendarKind::Gregorian, date))
-                both.append({DayOfSerial(SerialOf(CalendarKind::Gregorian, date)), false});
-            if (const QDate day = Nearest(both); day.isValid())
+            QList<Reading> era =
+                ReadingsOf({CalendarKind::Gregorian}, format.calendar,
+                           numbers->year - numbers->eraOffset, 4, numbers->month, numbers->day);
+            for (Reading &reading : era)
+                reading.own = false; // the era's, not the box's calendar: within 200 years
+            if (const QDate day = Nearest(days + era); day.isValid())
                 return day;
         } else if (days.isEmpty() || othersSeparators) {
-            QList<Reading> desktopDays;
-            for (const CalendarKind kind : CalendarsOfText(format.calendar)) {
-                const int year = numbers->yearDigits <= 2
-                                     ? ExpandTwoDigitYear(numbers->year, Today(kind).year)
-                                     : numbers->year;
-                const CivilDate date{year, numbers->month, numbers->day};
-                if (IsValidDateIn(kind, date))
-                    desktopDays.append(
-                        {DayOfSerial(SerialOf(kind, date)), kind == format.calendar});
-            }
-            if (const QDate day = Nearest(desktopDays); day.isValid())
+            const QDate day =
+                Nearest(ReadingsOf(CalendarsOfText(format.calendar), format.calendar, numbers->year,
+                                   numbers->yearDigits, numbers->month, numbers->day));
+            if (day.isValid())
                 return day;
         }
     }

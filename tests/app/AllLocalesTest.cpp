@@ -43,6 +43,15 @@ class AllLocalesTest : public QObject
         return text.replace(QLatin1Char('.'), separator);
     }
 
+    // The row's locale made the program's, as at a start under it.
+    static QLocale UseRowsLocale()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        RefreshLocale();
+        return locale;
+    }
+
     // Runs a handler of the dialog; an error box would mean a failed save, which is a failure here.
     static void Run(const std::function<void()> &handler)
     {
@@ -110,9 +119,7 @@ private Q_SLOTS:
 
     void everyEditUndoneByRetypingGivesTheDateBack()
     {
-        QFETCH(QLocale, locale);
-        QLocale::setDefault(locale);
-        RefreshLocale();
+        const QLocale locale = UseRowsLocale();
         TDateEdit box;
         const DateBoxFormat &format = box.Format();
         const QDate stored(2029, 12, 24);
@@ -183,10 +190,8 @@ private Q_SLOTS:
 
     void aDateQtWritesPastesAsThatDay()
     {
-        QFETCH(QLocale, locale);
-        QLocale::setDefault(locale);
-        RefreshLocale();
-        TForm2 dialog;
+        const QLocale locale = UseRowsLocale();
+        TDateEdit box;
         QStringList wrong;
         QList<QCalendar> calendars{QCalendar()};
         if (LocaleCalendar(locale) == CalendarKind::Persian)
@@ -195,20 +200,16 @@ private Q_SLOTS:
             for (const QCalendar &calendar : calendars)
                 for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
                     const QString written = locale.toString(day, form, calendar);
-                    if (!dialog.DateEdit1->PasteText(written) ||
-                        dialog.DateEdit1->Date() !=
-                            day.toJulianDay() - QDate(1899, 12, 30).toJulianDay())
-                        wrong << written + QStringLiteral(" shows ") +
-                                     dialog.DateEdit1->displayText();
+                    if (!box.PasteText(written) ||
+                        box.Date() != day.toJulianDay() - QDate(1899, 12, 30).toJulianDay())
+                        wrong << written + QStringLiteral(" shows ") + box.displayText();
                 }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     void dateBoxReadsWhatItWrites()
     {
-        QFETCH(QLocale, locale);
-        QLocale::setDefault(locale);
-        RefreshLocale();
+        const QLocale locale = UseRowsLocale();
         TForm2 dialog; // made under this locale, as at a start under it
 
         // A stored target filled into the dialog and applied unchanged is stored unchanged, also

@@ -10,12 +10,8 @@
 #include <ctime>
 #include <langinfo.h>
 
-// A date copied from the desktop pastes as the day it names: what the C library writes in each
-// of its UTF-8 locales (its short date "%x", "%e %B %Y" and "%d %b %Y", as the desktop's "date"
-// and every program asking strftime write them), generated here from glibc's own locale data:
-// "24 декабря 2030" and "24 Dezember 2030" were refused, the Persian desktop's "۳۰/۱۲/۲۴" read as
-// the year 1430, the Thai "24 ธันวาคม 2030" as 1487, Mongolian "24 Арван хоёрдугаар сар 2030"
-// as October, Armenian "03/05/31" as 3 May, Lao "24/12/2573" as the year 2573: 489 of 1910 failed.
+// What the C library writes for a day ("%x", "%e %B %Y", "%d %b %Y") in each of its UTF-8 locales
+// pastes as that day: Mongolian months of three words, Faroese "24/12-2030", Lao's era failed.
 class DesktopDatesTest : public QObject
 {
     Q_OBJECT

@@ -193,10 +193,8 @@ private Q_SLOTS:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
-    // Chinese lines drawn from a fallback font with taller lines than the caption's own font keep
-    // their letters' size and are set at the caption's own line spacing, which fits (they were
-    // drawn at 7 pt to fit their taller spacing); a screen reader still reads the text as written.
-    // Latin lines keep their own spacing and text.
+    // Chinese lines from a fallback font with taller lines keep their size, set at the caption's
+    // own line spacing (they were drawn at 7 pt); Latin lines keep their own spacing and text.
     void linesFromATallerFallbackFontAreSetCloserBeforeTheyShrink_data()
     {
         QTest::addColumn<QString>("text");
