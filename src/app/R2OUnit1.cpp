@@ -85,8 +85,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     // second behind; without a target, once a second.
     // An armed target's moment gets a tick of its own, so that it is announced as it comes.
     Timer1->SetSchedule([this] {
-        const TDateTime now = Now();
-        return std::min(NextTickDelay(TargetDate, now), MomentDelay(watch_, now));
+        const double left = TimeLeft();
+        return std::min(TargetDate == 0 ? 1000 : NextTickDelay(left), MomentDelay(watch_, left));
     });
     Timer1->OnTimer(this, &TForm1::Timer1Timer);
 }
@@ -101,6 +101,31 @@ void TForm1::FormCreate()
             [this](const std::string &title) { SetCaption(ToQString(title)); }, TargetDate,
             CurrentCountdown().value_or(ProgramTitle));
     });
+    // A zone of its own is read apart, so that a broken date still counts in it and a broken
+    // zone still shows the date.
+    Application->Guard([this] { SetZone(LoadZone(StoreOpener())); });
+}
+
+void TForm1::SetZone(const std::string &zone)
+{
+    // A zone this system does not know (a file from another machine) counts in local time.
+    zoneRules_ = NamedZone(zone);
+    Zone = zoneRules_ ? zone : std::string();
+}
+
+TPresent TForm1::CountdownPresent() const
+{
+    return zoneRules_ ? PresentIn(*zoneRules_, Present()) : Present();
+}
+
+const TZoneRules &TForm1::CountdownZone() const
+{
+    return zoneRules_ ? *zoneRules_ : LocalZone();
+}
+
+double TForm1::TimeLeft() const
+{
+    return DaysLeft(TargetDate, CountdownPresent(), CountdownZone());
 }
 
 void TForm1::ReloadSettings()
@@ -178,7 +203,7 @@ void TForm1::RemoveCountdown()
 
 void TForm1::WatchTarget()
 {
-    watch_ = WatchMoment(watch_, TargetDate, Now()).watch;
+    watch_ = WatchMoment(watch_, TargetDate, TimeLeft()).watch;
 }
 
 void TForm1::AnnounceMoment()
@@ -198,8 +223,8 @@ void TForm1::AnnounceMoment()
 void TForm1::Timer1Timer()
 {
     Application->Guard([this] {
-        const TDateTime now = Now();
-        const MomentStep step = WatchMoment(watch_, TargetDate, now);
+        const double left = TimeLeft();
+        const MomentStep step = WatchMoment(watch_, TargetDate, left);
         watch_ = step.watch;
         if (TargetDate == 0) {
             Edit1->SetText(tr("Press", "the prompt in the four boxes: Press ? to Set"));
@@ -213,20 +238,20 @@ void TForm1::Timer1Timer()
             Application->SetTitle(QLatin1String(ProgramTitle));
             return;
         }
-        const auto figures = SplitCountdown(TargetDate, now);
+        const CountdownFigures figures = SplitDaysLeft(left);
         setAccessibleDescription(QString());
         // In the locale's digits, as its calendar and the moment's notice write them.
-        Edit1->SetText(InLocaleDigits(ToQString(IntToStr(figures->days))));
-        Edit2->SetText(InLocaleDigits(ToQString(IntToStr(figures->hours))));
-        Edit3->SetText(InLocaleDigits(ToQString(IntToStr(figures->minutes))));
-        Edit4->SetText(InLocaleDigits(ToQString(IntToStr(figures->seconds))));
+        Edit1->SetText(InLocaleDigits(ToQString(IntToStr(figures.days))));
+        Edit2->SetText(InLocaleDigits(ToQString(IntToStr(figures.hours))));
+        Edit3->SetText(InLocaleDigits(ToQString(IntToStr(figures.minutes))));
+        Edit4->SetText(InLocaleDigits(ToQString(IntToStr(figures.seconds))));
         // "3 Days 4:5:6" in English; in every language the count of days as it says it, the
         // plural chosen by the number of days (Qt writes no negative %n: the figure goes in as %1).
-        const int many = figures->days == INT_MIN ? INT_MAX : std::abs(figures->days);
+        const int many = figures.days == INT_MIN ? INT_MAX : std::abs(figures.days);
         Application->SetTitle(InLocaleDigits(tr("%1 Days", "the taskbar's count of days left", many)
-                                                 .arg(ToQString(IntToStr(figures->days))) +
+                                                 .arg(ToQString(IntToStr(figures.days))) +
                                              QLatin1Char(' ') +
-                                             ToQString(CountdownClock(*figures))));
+                                             ToQString(CountdownClock(figures))));
         if (step.announce)
             AnnounceMoment();
     });

@@ -3,6 +3,7 @@
 
 #include "core/DateTime.h"
 #include "core/MomentWatch.h"
+#include "core/ZoneRules.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
@@ -31,6 +32,9 @@ public:
     TEdit *Edit1, *Edit2, *Edit3, *Edit4;
     QPushButton *Button1, *Button2, *Button3;
     TDateTime TargetDate = 0;
+    // The zone the target's date and time are read in: an IANA name or "UTC+09:00"; empty for
+    // the system's local time, which a change of the machine's zone moves.
+    std::string Zone;
 
 public Q_SLOTS:
     void Timer1Timer();
@@ -46,6 +50,14 @@ public:
 
     // Reads the target and the title again: the file was changed from the command line.
     void ReloadSettings();
+
+    // Counts in zone from now on ("" for local time); a name this system does not know is local.
+    void SetZone(const std::string &zone);
+    // The present on the clock of the countdown's zone, and that zone's rules.
+    TPresent CountdownPresent() const;
+    const TZoneRules &CountdownZone() const;
+    // The real time left in days, between the present and the target's instant.
+    double TimeLeft() const;
 
     // The window's menu: a new countdown, start at login, and on a named countdown its removal.
     QMenu *CountdownMenu(QMenu *menu);
@@ -64,6 +76,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     MomentWatch watch_;
+    std::unique_ptr<TZoneRules> zoneRules_;
 };
 
 extern TForm1 *Form1;

@@ -10,8 +10,11 @@ std::optional<CountdownFigures> SplitCountdown(TDateTime target, TDateTime now)
 {
     if (target == 0)
         return std::nullopt;
+    return SplitDaysLeft(target - now);
+}
 
-    const double left = target - now;
+CountdownFigures SplitDaysLeft(double left)
+{
     if (std::isnan(left))
         return CountdownFigures{0, 0, 0, 0};
 
@@ -36,12 +39,19 @@ std::optional<CountdownFigures> SplitCountdown(TDateTime target, TDateTime now)
     return CountdownFigures{days, hours, minutes, seconds};
 }
 
-int NextTickDelay(TDateTime target, TDateTime now, int marginMs)
+double DaysLeft(TDateTime target, const TPresent &now, const TZoneRules &zone)
+{
+    const std::int32_t offset = LocalOffset(zone, target, now.offset);
+    const double wall = target - now.local;
+    if (offset == now.offset)
+        return wall;
+    return wall + static_cast<double>(now.offset - offset) / 86400;
+}
+
+int NextTickDelay(double days, int marginMs)
 {
     constexpr int Longest = 1000;
-    if (target == 0)
-        return Longest;
-    const double left = (target - now) * 86400.0; // seconds
+    const double left = days * 86400.0; // seconds
     if (!std::isfinite(left) || std::fabs(left) > 1e12)
         return Longest;
     // The rounded seconds change when the time left falls below the next half second under it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/ZoneRules.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,10 +19,18 @@ struct CountdownFigures
 // +-2147483647; the smaller figures still come from the true fraction of a day.
 std::optional<CountdownFigures> SplitCountdown(TDateTime target, TDateTime now);
 
-// Milliseconds from now until the shown figures next change, that is until the time left, rounded
-// to whole seconds, moves on (a half-second boundary of the time left), plus marginMs so that the
-// clock has surely passed it; never more than 1000. With no target (or no finite distance), 1000.
-int NextTickDelay(TDateTime target, TDateTime now, int marginMs = 10);
+// The figures of a time left in days, as SplitCountdown splits target - now.
+CountdownFigures SplitDaysLeft(double left);
+
+// The real time left in days from the present to target, between the two instants: the target's
+// local date and time is read by the zone's rules in force now (LocalOffset). Where the target's
+// offset is the present's, it is target - now to the bit, as on a wall clock.
+double DaysLeft(TDateTime target, const TPresent &now, const TZoneRules &zone);
+
+// Milliseconds until the shown figures of a time left (in days) next change, that is until the
+// time left, rounded to whole seconds, moves on (a half-second boundary), plus marginMs so that
+// the clock has surely passed it; never more than 1000. With no finite distance, 1000.
+int NextTickDelay(double left, int marginMs = 10);
 
 // "3 Days 4:5:6"
 std::string CountdownTitle(const CountdownFigures &figures);

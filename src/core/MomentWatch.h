@@ -18,13 +18,13 @@ struct MomentStep
     bool announce;     // the moment has come: announce it now
 };
 
-// One step of the watch, from its previous state, the target in force and the present. A target
-// other than the one watched (a start, a new target) is armed when its moment is still ahead, so a
-// target already due is never announced. An armed target whose moment the present has reached is
-// announced, once: setting the clock back and forward again does not arm it anew. Target 0 (no
-// target) is never armed.
-MomentStep WatchMoment(const MomentWatch &previous, TDateTime target, TDateTime now);
+// One step of the watch, from its previous state, the target in force and the time left to it in
+// days (DaysLeft: between instants, so a moment in a repeated hour comes once). A target other
+// than the one watched (a start, a new target) is armed when its moment is still ahead, so a
+// target already due is never announced. An armed target whose time left has run out is announced,
+// once: setting the clock back and forward again does not arm it anew. Target 0 is never armed.
+MomentStep WatchMoment(const MomentWatch &previous, TDateTime target, double left);
 
-// Milliseconds from now until the armed target's moment, plus marginMs so that the clock has
-// surely reached it; 1000 or more when the watch is not armed or the moment is further away.
-int MomentDelay(const MomentWatch &watch, TDateTime now, int marginMs = 10);
+// Milliseconds until the armed target's moment, left days away, plus marginMs so that the clock
+// has surely reached it; 1000 or more when the watch is not armed or the moment is further away.
+int MomentDelay(const MomentWatch &watch, double left, int marginMs = 10);

@@ -43,3 +43,15 @@ void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime t
     ini->WriteString(SettingsSection, "title", title);
     ini->UpdateFile();
 }
+
+std::string LoadZone(const SettingsOpener &open)
+{
+    return open(SettingsKey)->ReadString(SettingsSection, "zone", "");
+}
+
+void SaveZone(const SettingsOpener &open, const std::string &zone)
+{
+    const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
+    ini->WriteString(SettingsSection, "zone", zone);
+    ini->UpdateFile();
+}

@@ -43,6 +43,12 @@ void LoadSettings(const SettingsOpener &open, char decimalSeparator,
                   const std::function<void(const std::string &)> &setCaption, TDateTime &target,
                   const std::string &defaultTitle = "Tallimar");
 
+// The zone the countdown keeps its moment in (the "zone" value): an IANA name, "UTC+09:00", or
+// empty (absent) for local time. ReadString's failures pass through.
+std::string LoadZone(const SettingsOpener &open);
+// Keeps the zone alone; no other value is written.
+void SaveZone(const SettingsOpener &open, const std::string &zone);
+
 // Writes the target's number text, then the title, and keeps both in one step: after a failure the
 // store holds the earlier pair whole.
 void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime target,

@@ -133,14 +133,13 @@ TEST(NextTickDelay, LandsJustPastTheNextRoundingBoundary)
         {"FarAhead", 3e6 * 86400 + 0.75, 260},
     };
     for (const Case &c : cases) {
-        const int delay = NextTickDelay(Present + c.left / 86400, Present);
+        const int delay = NextTickDelay((Present + c.left / 86400) - Present);
         EXPECT_NEAR(delay, c.delay, 1) << c.name;
     }
-    EXPECT_EQ(NextTickDelay(0, Present), 1000) << "no target: once a second";
-    EXPECT_EQ(NextTickDelay(-0.0, Present), 1000);
-    EXPECT_EQ(NextTickDelay(std::numeric_limits<double>::infinity(), Present), 1000);
-    EXPECT_EQ(NextTickDelay(std::numeric_limits<double>::quiet_NaN(), Present), 1000);
-    EXPECT_EQ(NextTickDelay(1e300, Present), 1000);
+    EXPECT_EQ(NextTickDelay(std::numeric_limits<double>::infinity()), 1000);
+    EXPECT_EQ(NextTickDelay(-std::numeric_limits<double>::infinity()), 1000);
+    EXPECT_EQ(NextTickDelay(std::numeric_limits<double>::quiet_NaN()), 1000);
+    EXPECT_EQ(NextTickDelay(1e300), 1000);
 }
 
 } // namespace

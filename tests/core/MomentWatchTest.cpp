@@ -43,7 +43,7 @@ TEST_P(WatchMomentTable, AnnouncesOnceWhenThePresentPassesTheTarget)
     MomentWatch watch;
     int index = 0;
     for (const Step &step : GetParam().steps) {
-        const MomentStep next = WatchMoment(watch, step.target, step.now);
+        const MomentStep next = WatchMoment(watch, step.target, step.target - step.now);
         EXPECT_EQ(next.announce, step.announce) << "step " << index;
         watch = next.watch;
         ++index;
@@ -130,7 +130,7 @@ TEST(MomentDelay, WakesJustAfterAnArmedMomentWithinTheNextSecond)
         {MomentWatch{}, At(-0.4895), 1000},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(MomentDelay(row.watch, row.now), row.delay) << (row.now - T) * 86400 << " s";
+        EXPECT_EQ(MomentDelay(row.watch, T - row.now), row.delay) << (row.now - T) * 86400 << " s";
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include <QtTest>
 
 #include <chrono>
+#include <ctime>
+#include <memory>
 
 #include <stdexcept>
 
@@ -466,7 +468,9 @@ private Q_SLOTS:
         const QByteArray previous = qgetenv("TZ");
         qputenv("TZ", zone);
         for (int i = 0; i < 20; ++i) {
-            const double read = TClock().Now();
+            const TPresent present = TClock().Present();
+            QCOMPARE(present.offset, offset);
+            const double read = present.local;
             const double seconds =
                 std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
                     .count();
@@ -479,6 +483,77 @@ private Q_SLOTS:
             qunsetenv("TZ");
         else
             qputenv("TZ", previous);
+    }
+
+    // Both readers of zone rules give the offsets of Python's zoneinfo (written down when this
+    // test was, from the same zone files): the C library's for the local zone, Qt's for a zone a
+    // countdown keeps. Rows at each side of a change, before the first change (local mean time)
+    // and past the last one written in the file (its rule for later years).
+    void zoneReadersGiveTheZoneFilesOffsets_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("instant"); // seconds since 1970 UTC
+        QTest::addColumn<int>("offset");
+        QTest::newRow("Europe/Berlin 1850-01-01T12:00:00Z")
+            << QByteArray("Europe/Berlin") << qint64(-3786782400) << 3208;
+        QTest::newRow("Europe/Berlin 2027-03-28T00:59:59Z")
+            << QByteArray("Europe/Berlin") << qint64(1806195599) << 3600;
+        QTest::newRow("Europe/Berlin 2027-03-28T01:00:00Z")
+            << QByteArray("Europe/Berlin") << qint64(1806195600) << 7200;
+        QTest::newRow("Europe/Berlin 2027-10-31T00:59:59Z")
+            << QByteArray("Europe/Berlin") << qint64(1824944399) << 7200;
+        QTest::newRow("Europe/Berlin 2027-10-31T01:00:00Z")
+            << QByteArray("Europe/Berlin") << qint64(1824944400) << 3600;
+        QTest::newRow("Europe/Berlin 2300-07-01T12:00:00Z")
+            << QByteArray("Europe/Berlin") << qint64(10429473600) << 7200;
+        QTest::newRow("America/New_York 2027-03-14T06:59:59Z")
+            << QByteArray("America/New_York") << qint64(1805007599) << -18000;
+        QTest::newRow("America/New_York 2027-03-14T07:00:00Z")
+            << QByteArray("America/New_York") << qint64(1805007600) << -14400;
+        QTest::newRow("Australia/Lord_Howe 2027-10-02T15:30:00Z")
+            << QByteArray("Australia/Lord_Howe") << qint64(1822491000) << 39600;
+        QTest::newRow("Australia/Lord_Howe 2027-10-02T15:29:59Z")
+            << QByteArray("Australia/Lord_Howe") << qint64(1822490999) << 37800;
+        QTest::newRow("America/Sao_Paulo 2018-12-01T12:00:00Z")
+            << QByteArray("America/Sao_Paulo") << qint64(1543665600) << -7200;
+        QTest::newRow("America/Sao_Paulo 2019-12-01T12:00:00Z")
+            << QByteArray("America/Sao_Paulo") << qint64(1575201600) << -10800;
+        QTest::newRow("Pacific/Apia 2011-12-30T09:59:59Z")
+            << QByteArray("Pacific/Apia") << qint64(1325239199) << -36000;
+        QTest::newRow("Pacific/Apia 2011-12-30T10:00:00Z")
+            << QByteArray("Pacific/Apia") << qint64(1325239200) << 50400;
+        QTest::newRow("Asia/Tokyo 2030-12-24T09:00:00Z")
+            << QByteArray("Asia/Tokyo") << qint64(1924333200) << 32400;
+    }
+
+    void zoneReadersGiveTheZoneFilesOffsets()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, instant);
+        QFETCH(int, offset);
+        const QByteArray previous = qgetenv("TZ");
+        qputenv("TZ", zone);
+        const TClock clock;
+        clock.Present(); // takes the zone in, as every tick does
+        const std::int32_t local = clock.LocalZone().OffsetAt(instant);
+        if (previous.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", previous);
+        tzset();
+        QCOMPARE(local, offset);
+        const std::unique_ptr<TZoneRules> named = NamedZone(zone.toStdString());
+        QVERIFY(named);
+        QCOMPARE(named->OffsetAt(instant), offset);
+    }
+
+    void namedZonesAreThoseTheSystemKnows()
+    {
+        QVERIFY(NamedZone("Asia/Tokyo"));
+        QCOMPARE(NamedZone("UTC+05:45")->OffsetAt(0), 5 * 3600 + 45 * 60);
+        QCOMPARE(NamedZone("UTC")->OffsetAt(0), 0);
+        for (const char *unknown : {"", "Mars/Olympus_Mons", "asia/tokyo ", "../../etc/passwd"})
+            QVERIFY2(!NamedZone(unknown), unknown);
     }
 
     void thePresentFollowsAChangeOfTheTimeZone_data()
