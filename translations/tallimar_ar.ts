@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>الاستخدام: tallimar [--countdown NAME] [--configure]
            tallimar --new
-           tallimar [--countdown NAME] --set DATE [--title TEXT]
+           tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
            tallimar --list | --help | --version
 
 يعدّ الأيام والساعات والدقائق والثواني حتى لحظة تختارها، في نافذة صغيرة
@@ -89,6 +92,9 @@ See tallimar(1).
                         تقرؤه نافذة الإعداد ثم الوقت) ثم الخروج؛
                         وتعرضه نافذة ذلك العدّ التنازلي فورًا
   --title TEXT          مع --set: حفظ TEXT عنوانًا
+  --zone ZONE           مع --set: إبقاء اللحظة في المنطقة الزمنية ZONE
+                        («Asia/Tokyo»، «UTC+09:00») أو بالتوقيت المحلي
+                        («local»)؛ وكذلك DATE ينتهي بـ«+09:00» أو «Z»
   --help                عرض هذا النص والخروج
   --version             عرض الإصدار والخروج
 
@@ -137,6 +143,14 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>&apos;%1&apos; ليس تاريخًا ووقتًا يستطيع البرنامج قراءته (اكتبه هكذا 2030-12-24 18:00)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>لـ&apos;%1&apos; إزاحة خاصة به: لا يُستعمل مع &apos;--zone&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>&apos;%1&apos; ليست منطقة زمنية يعرفها هذا النظام (اكتبها مثل Asia/Tokyo أو UTC+09:00 أو local)</translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,10 @@ See tallimar(1).
         <source>Remove</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>المنطقة الزمنية…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -410,6 +428,15 @@ kept for you until you change them.</source>
         <source>This date does not exist.</source>
         <translation>هذا التاريخ غير موجود.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>الإعدادات (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>التاريخ والوقت في %1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -433,6 +460,30 @@ kept for you until you change them.</source>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;بحث:</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>البحث عن منطقة زمنية</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>المناطق الزمنية</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>التوقيت المحلي</translation>
     </message>
 </context>
 </TS>

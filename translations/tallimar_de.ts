@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>Aufruf: tallimar [--countdown NAME] [--configure]
         tallimar --new
-        tallimar [--countdown NAME] --set DATE [--title TEXT]
+        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar --list | --help | --version
 
 Zählt die Tage, Stunden, Minuten und Sekunden bis zu einem Zeitpunkt,
@@ -91,6 +94,9 @@ und entfernt einen. Alles andere auf der Befehlszeile wird übergangen.
                         Datum, wie der Dialog es liest, dann die Uhrzeit)
                         und beenden; ein Fenster des Countdowns zeigt es
   --title TEXT          mit --set: TEXT als Titel speichern
+  --zone ZONE           mit --set: den Zeitpunkt in der Zeitzone ZONE halten
+                        („Asia/Tokyo“, „UTC+09:00“) oder in Ortszeit
+                        („local“); ebenso ein DATE mit „+09:00“ oder „Z“ am Ende
   --help                diesen Text zeigen und beenden
   --version             die Version zeigen und beenden
 
@@ -141,6 +147,14 @@ Siehe tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>&apos;%1&apos; ist kein Datum mit Uhrzeit, das das Programm lesen kann (schreiben Sie es als 2030-12-24 18:00)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>&apos;%1&apos; hat einen eigenen Versatz: es geht mit keinem &apos;--zone&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>&apos;%1&apos; ist keine Zeitzone, die dieses System kennt (schreiben Sie sie als Asia/Tokyo, UTC+09:00 oder local)</translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,10 @@ Siehe tallimar(1).
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>Zeitzone…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -410,6 +428,15 @@ für Sie gespeichert, bis Sie sie ändern.</translation>
         <source>This date does not exist.</source>
         <translation>Dieses Datum gibt es nicht.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>Datum und Uhrzeit in %1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -433,6 +460,30 @@ für Sie gespeichert, bis Sie sie ändern.</translation>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>Eine Zeitzone suchen</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>Zeitzonen</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>Ortszeit</translation>
     </message>
 </context>
 </TS>

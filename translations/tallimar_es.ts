@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>Uso: tallimar [--countdown NAME] [--configure]
      tallimar --new
-     tallimar [--countdown NAME] --set DATE [--title TEXT]
+     tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar --list | --help | --version
 
 Cuenta atrás los días, horas, minutos y segundos hasta el momento que
@@ -91,6 +94,9 @@ inicia una al iniciar sesión y quita una. Todo lo demás en la línea de
                         como la lee el diálogo y luego la hora) y salir;
                         una ventana de esa cuenta atrás lo muestra
   --title TEXT          con --set: guardar TEXT como título
+  --zone ZONE           con --set: mantener el momento en la zona horaria ZONE
+                        («Asia/Tokyo», «UTC+09:00») o en la hora local
+                        («local»); también una DATE que termine en «+09:00» o «Z»
   --help                mostrar este texto y salir
   --version             mostrar la versión y salir
 
@@ -141,6 +147,14 @@ Véase tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>&apos;%1&apos; no es una fecha y hora que el programa pueda leer (escríbala como 2030-12-24 18:00)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>&apos;%1&apos; tiene un desfase propio: no va con &apos;--zone&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>&apos;%1&apos; no es una zona horaria que este sistema conozca (escríbala como Asia/Tokyo, UTC+09:00 o local)</translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,10 @@ Véase tallimar(1).
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>Zona horaria…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -410,6 +428,15 @@ para usted hasta que los cambie.</translation>
         <source>This date does not exist.</source>
         <translation>Esta fecha no existe.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>Configurar (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>Fecha y hora en %1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -433,6 +460,30 @@ para usted hasta que los cambie.</translation>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM 'de' yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>Buscar una zona horaria</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>Zonas horarias</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>Hora local</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>کاربرد: tallimar [--countdown NAME] [--configure]
         tallimar --new
-        tallimar [--countdown NAME] --set DATE [--title TEXT]
+        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar --list | --help | --version
 
 روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌ها را تا لحظه‌ای که برمی‌گزینید، در
@@ -90,6 +93,9 @@ See tallimar(1).
                         آن‌گونه که پنجرهٔ پیکربندی می‌خواند، سپس زمان)
                         و خارج می‌شود؛ پنجرهٔ آن شمارش آن را نشان می‌دهد
   --title TEXT          همراه --set: ‏TEXT را عنوان ذخیره می‌کند
+  --zone ZONE           همراه --set: لحظه را در منطقهٔ زمانی ZONE نگه می‌دارد
+                        («Asia/Tokyo»، «UTC+09:00») یا در وقت محلی
+                        («local»)؛ همچنین DATE‌ای که به «+09:00» یا «Z» ختم شود
   --help                نمایش این متن و خروج
   --version             نمایش نسخه و خروج
 
@@ -138,6 +144,14 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>«%1» تاریخ و زمانی نیست که برنامه بتواند بخواند (آن را به شکل 2030-12-24 18:00 بنویسید)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>«%1» اختلاف ساعت خودش را دارد: با «--zone» همراه نمی‌شود</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>«%1» منطقهٔ زمانی‌ای نیست که این سیستم بشناسد (آن را به شکل Asia/Tokyo، UTC+09:00 یا local بنویسید)</translation>
     </message>
 </context>
 <context>
@@ -327,6 +341,10 @@ See tallimar(1).
         <source>Remove</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>منطقهٔ زمانی…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -406,6 +424,15 @@ kept for you until you change them.</source>
         <source>This date does not exist.</source>
         <translation>چنین تاریخی وجود ندارد.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>تنظیمات (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>تاریخ و ساعت در %1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -429,6 +456,30 @@ kept for you until you change them.</source>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>منطقهٔ زمانی</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;جستجو:</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>جستجوی منطقهٔ زمانی</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>منطقه‌های زمانی</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>وقت محلی</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>Usage : tallimar [--countdown NAME] [--configure]
         tallimar --new
-        tallimar [--countdown NAME] --set DATE [--title TEXT]
+        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar --list | --help | --version
 
 Décompte les jours, heures, minutes et secondes jusqu’au moment que vous
@@ -91,6 +94,9 @@ supprime un. Tout le reste de la ligne de commande est ignoré.
                         la date telle que la lit la fenêtre, puis l’heure)
                         et quitter ; une fenêtre de ce compte l’affiche
   --title TEXT          avec --set : enregistrer TEXT comme titre
+  --zone ZONE           avec --set : garder le moment dans le fuseau horaire ZONE
+                        (« Asia/Tokyo », « UTC+09:00 ») ou en heure locale
+                        (« local ») ; de même une DATE finissant par « +09:00 » ou « Z »
   --help                afficher ce texte et quitter
   --version             afficher la version et quitter
 
@@ -141,6 +147,14 @@ Voir tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>« %1 » n’est pas une date et une heure que le programme sait lire (écrivez-la 2030-12-24 18:00)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>« %1 » a son propre décalage : il ne va avec aucun « --zone »</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>« %1 » n’est pas un fuseau horaire connu de ce système (écrivez-le Asia/Tokyo, UTC+09:00 ou local)</translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,10 @@ Voir tallimar(1).
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>Fuseau horaire…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -410,6 +428,15 @@ conservés pour vous jusqu’à ce que vous les changiez.</translation>
         <source>This date does not exist.</source>
         <translation>Cette date n’existe pas.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>Réglages (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>Date et heure en %1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -433,6 +460,30 @@ conservés pour vous jusqu’à ce que vous les changiez.</translation>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>Chercher un fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>Fuseaux horaires</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>Heure locale</translation>
     </message>
 </context>
 </TS>

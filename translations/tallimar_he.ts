@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>שימוש: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 סופר לאחור את הימים, השעות, הדקות והשניות עד לרגע שתבחרו, בחלון קטן
@@ -89,6 +92,9 @@ See tallimar(1).
                         כפי שחלון ההגדרות קורא אותו ואחריו השעה)
                         ולצאת; חלון של אותה ספירה מציג אותו מיד
   --title TEXT          עם --set: לשמור את TEXT ככותרת
+  --zone ZONE           עם --set: לשמור את הרגע באזור הזמן ZONE
+                        (‏&quot;Asia/Tokyo&quot;, ‏&quot;UTC+09:00&quot;) או בשעון המקומי
+                        (‏&quot;local&quot;); כך גם DATE שמסתיים ב-&quot;+09:00&quot; או &quot;Z&quot;
   --help                הצגת טקסט זה ויציאה
   --version             הצגת הגרסה ויציאה
 
@@ -137,6 +143,14 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>&apos;%1&apos; אינו תאריך ושעה שהתוכנית יכולה לקרוא (כתבו אותו כ־2030-12-24 18:00)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>ל-&apos;%1&apos; יש היסט משלו: הוא לא הולך עם &apos;--zone&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>&apos;%1&apos; אינו אזור זמן שהמערכת מכירה (כתבו אותו כ-Asia/Tokyo, ‏UTC+09:00 או local)</translation>
     </message>
 </context>
 <context>
@@ -327,6 +341,10 @@ See tallimar(1).
         <source>Remove</source>
         <translation>הסרה</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>אזור זמן…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -406,6 +424,15 @@ kept for you until you change them.</source>
         <source>This date does not exist.</source>
         <translation>התאריך הזה אינו קיים.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>הגדרות (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>תאריך ושעה ב-%1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -429,6 +456,30 @@ kept for you until you change them.</source>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>אזור זמן</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;חיפוש:</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>חיפוש אזור זמן</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>אזורי זמן</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>שעון מקומי</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>使い方: tallimar [--countdown NAME] [--configure]
      tallimar --new
-     tallimar [--countdown NAME] --set DATE [--title TEXT]
+     tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar --list | --help | --version
 
 選んだ時刻までの日、時、分、秒を、小さなウィンドウとタスクバーの項目で
@@ -90,6 +93,9 @@ See tallimar(1).
                         設定ダイアログが読める形式の日付と時刻)。
                         そのカウントダウンのウィンドウにすぐ反映
   --title TEXT          --set と共に: TEXT をタイトルとして保存
+  --zone ZONE           --set と共に: 時刻をタイムゾーン ZONE で保持
+                        (「Asia/Tokyo」、「UTC+09:00」)またはローカル時刻
+                        (「local」)で保持。「+09:00」や「Z」で終わる DATE も同様
   --help                このテキストを表示して終了
   --version             バージョンを表示して終了
 
@@ -138,6 +144,14 @@ tallimar(1) を参照してください。
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>「%1」は読み取れる日付と時刻ではありません (2030-12-24 18:00 の形式で書いてください)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>&apos;%1&apos; には独自のオフセットがあります: &apos;--zone&apos; とは併用できません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>&apos;%1&apos; はこのシステムが知らないタイムゾーンです (Asia/Tokyo、UTC+09:00、local のように書いてください)</translation>
     </message>
 </context>
 <context>
@@ -327,6 +341,10 @@ tallimar(1) を参照してください。
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>タイムゾーン…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -406,6 +424,15 @@ kept for you until you change them.</source>
         <source>This date does not exist.</source>
         <translation>この日付は存在しません。</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>設定 (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>%1 の日付と時刻</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -429,6 +456,30 @@ kept for you until you change them.</source>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>yyyy年M月</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>検索(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>タイムゾーンを検索</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>タイムゾーン一覧</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>ローカル時刻</translation>
     </message>
 </context>
 </TS>

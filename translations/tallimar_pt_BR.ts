@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>Uso: tallimar [--countdown NAME] [--configure]
      tallimar --new
-     tallimar [--countdown NAME] --set DATE [--title TEXT]
+     tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar --list | --help | --version
 
 Conta os dias, horas, minutos e segundos até um momento que você
@@ -91,6 +94,9 @@ ignorado.
                         como a janela Configurar a lê, e então a hora)
                         e sair; uma janela dessa contagem o mostra
   --title TEXT          com --set: gravar TEXT como título
+  --zone ZONE           com --set: manter o momento no fuso horário ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) ou na hora local
+                        (&quot;local&quot;); também uma DATE terminada em &quot;+09:00&quot; ou &quot;Z&quot;
   --help                mostrar este texto e sair
   --version             mostrar a versão e sair
 
@@ -141,6 +147,14 @@ Veja tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>&apos;%1&apos; não é uma data e hora que o programa consiga ler (escreva como 2030-12-24 18:00)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>&apos;%1&apos; tem um deslocamento próprio: não combina com &apos;--zone&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>&apos;%1&apos; não é um fuso horário que este sistema conheça (escreva como Asia/Tokyo, UTC+09:00 ou local)</translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,10 @@ Veja tallimar(1).
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>Fuso horário…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -410,6 +428,15 @@ guardados para você até que você os altere.</translation>
         <source>This date does not exist.</source>
         <translation>Esta data não existe.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>Configurar (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>Data e hora em %1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -433,6 +460,30 @@ guardados para você até que você os altere.</translation>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM 'de' yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Procurar:</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>Procurar um fuso horário</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>Fusos horários</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>Hora local</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>Использование: tallimar [--countdown NAME] [--configure]
                tallimar --new
-               tallimar [--countdown NAME] --set DATE [--title TEXT]
+               tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
                tallimar --list | --help | --version
 
 Отсчитывает дни, часы, минуты и секунды до выбранного вами момента в
@@ -90,6 +93,9 @@ See tallimar(1).
                         как её читает окно настройки, затем время)
                         и выйти; окно этого отсчёта сразу её покажет
   --title TEXT          вместе с --set: сохранить TEXT как название
+  --zone ZONE           вместе с --set: хранить момент в часовом поясе ZONE
+                        («Asia/Tokyo», «UTC+09:00») или в местном времени
+                        («local»); так же и DATE, оканчивающаяся на «+09:00» или «Z»
   --help                показать этот текст и выйти
   --version             показать версию и выйти
 
@@ -139,6 +145,14 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>«%1» — не дата и время, которые программа может прочитать (напишите как 2030-12-24 18:00)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>У «%1» есть своё смещение: это не сочетается с «--zone»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>«%1» — не часовой пояс, известный этой системе (напишите его как Asia/Tokyo, UTC+09:00 или local)</translation>
     </message>
 </context>
 <context>
@@ -330,6 +344,10 @@ See tallimar(1).
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>Часовой пояс…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -409,6 +427,15 @@ kept for you until you change them.</source>
         <source>This date does not exist.</source>
         <translation>Такой даты не существует.</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>Настройка (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>Дата и время в поясе %1</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -432,6 +459,30 @@ kept for you until you change them.</source>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>Найти часовой пояс</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>Часовые пояса</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>Местное время</translation>
     </message>
 </context>
 </TS>

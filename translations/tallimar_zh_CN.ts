@@ -12,7 +12,7 @@
     <message>
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
-       tallimar [--countdown NAME] --set DATE [--title TEXT]
+       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -33,6 +33,9 @@ removes one. Anything else on the command line is ignored.
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
   --title TEXT          with --set: store TEXT as the title
+  --zone ZONE           with --set: keep the moment in the time zone ZONE
+                        (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
+                        (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
   --help                show this text and exit
   --version             show the version and exit
 
@@ -69,7 +72,7 @@ See tallimar(1).
 </source>
         <translation>用法: tallimar [--countdown NAME] [--configure]
     tallimar --new
-    tallimar [--countdown NAME] --set DATE [--title TEXT]
+    tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
     tallimar --list | --help | --version
 
 在一个小窗口及其任务栏项中倒数到您选定时刻的天、时、分、秒。&quot;?&quot; 按钮
@@ -88,6 +91,9 @@ See tallimar(1).
                         能读取的日期，再加时间) 后退出；
                         该倒计时的窗口会立即显示
   --title TEXT          与 --set 一起：将 TEXT 保存为标题
+  --zone ZONE           与 --set 一起：将时刻保持在时区 ZONE
+                        （“Asia/Tokyo”、“UTC+09:00”）或本地时间
+                        （“local”）；以“+09:00”或“Z”结尾的 DATE 亦然
   --help                显示此文本并退出
   --version             显示版本并退出
 
@@ -136,6 +142,14 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no date and time the program can read (write it as 2030-12-24 18:00)</source>
         <translation>“%1”不是程序能读取的日期和时间（请写成 2030-12-24 18:00）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has an offset of its own: it goes with no &apos;--zone&apos;</source>
+        <translation>“%1”自带偏移：不能与“--zone”一起使用</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
+        <translation>“%1”不是本系统已知的时区（请写成 Asia/Tokyo、UTC+09:00 或 local）</translation>
     </message>
 </context>
 <context>
@@ -325,6 +339,10 @@ See tallimar(1).
         <source>Remove</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>Time zone…</source>
+        <translation>时区…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -404,6 +422,15 @@ kept for you until you change them.</source>
         <source>This date does not exist.</source>
         <translation>此日期不存在。</translation>
     </message>
+    <message>
+        <source>Configure (%1)</source>
+        <comment>the zone the date and time are in</comment>
+        <translation>设置 (%1)</translation>
+    </message>
+    <message>
+        <source>Date and time in %1</source>
+        <translation>%1 的日期和时间</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>
@@ -427,6 +454,30 @@ kept for you until you change them.</source>
         <source>MMMM, yyyy</source>
         <comment>the calendar's title, the month and the year, in Qt's date format</comment>
         <translation>yyyy年M月</translation>
+    </message>
+</context>
+<context>
+    <name>TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>查找(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Find a time zone</source>
+        <translation>查找时区</translation>
+    </message>
+    <message>
+        <source>Time zones</source>
+        <translation>时区列表</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <comment>a countdown that follows the machine&apos;s own time zone</comment>
+        <translation>本地时间</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,10 @@
 #include "core/DateTime.h"
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
+#include "core/ZoneRules.h"
 #include "platform/Application.h"
 #include "platform/Autostart.h"
+#include "platform/Clock.h"
 #include "platform/DateEdit.h"
 #include "platform/Instance.h"
 #include "platform/Locale.h"
@@ -37,12 +39,18 @@ QString Line(const std::optional<std::string> &name, const QString &file)
     QString title;
     TDateTime target = 0;
     QString when;
+    const SettingsOpener open = [&file](const std::string &key) {
+        return std::make_unique<TRegIniFile>(key, file);
+    };
     try {
         LoadSettings(
-            [&file](const std::string &key) { return std::make_unique<TRegIniFile>(key, file); },
-            DecimalSeparator(), [&title](const std::string &text) { title = ToQString(text); },
+            open, DecimalSeparator(), [&title](const std::string &text) { title = ToQString(text); },
             target, name.value_or("Tallimar"));
         when = target == 0 ? Translated("(no target)") : MomentText(target);
+        // A moment kept in a zone of its own is that zone's date and time.
+        const std::string zone = LoadZone(open);
+        if (target != 0 && !zone.empty())
+            when += QStringLiteral(" (%1)").arg(ToQString(zone));
     } catch (const std::exception &error) {
         when = Translated("(cannot be read: %1)").arg(ErrorMessage(error).section(u'\n', 0, 0));
     }
@@ -65,7 +73,31 @@ int ListCountdowns()
 int SetCountdownTarget(const CommandLine &line)
 {
     const QString text = QString::fromStdString(line.moment);
-    const std::optional<MomentParts> parts = SplitMomentText(text.toStdString());
+    // "…T18:00+09:00" and "…Z" keep the moment at that offset; --zone names a zone.
+    std::optional<std::string> zone = line.zone;
+    std::string moment = line.moment;
+    if (const std::optional<TrailingOffset> offset = SplitTrailingOffset(moment)) {
+        if (zone) {
+            Say(stderr, QStringLiteral("tallimar: ") +
+                            Translated("'%1' has an offset of its own: it goes with no '--zone'")
+                                .arg(text) +
+                            u'\n');
+            return 2;
+        }
+        zone = OffsetZoneName(offset->offset);
+        moment = std::string(offset->moment);
+    }
+    if (zone == "local")
+        zone = std::string();
+    if (zone && !zone->empty() && !NamedZone(*zone)) {
+        Say(stderr, QStringLiteral("tallimar: ") +
+                        Translated("'%1' is no time zone this system knows (write it as "
+                                   "Asia/Tokyo, UTC+09:00 or local)")
+                            .arg(ToQString(*zone)) +
+                        u'\n');
+        return 2;
+    }
+    const std::optional<MomentParts> parts = SplitMomentText(moment);
     const QDate day =
         parts ? ReadDateText(QString::fromStdString(parts->date), LocaleDateBoxFormat()) : QDate();
     if (!day.isValid()) {
@@ -91,7 +123,10 @@ int SetCountdownTarget(const CommandLine &line)
             } catch (const EConvertError &) {
             }
         }
-        SaveSettings(StoreOpener(), DecimalSeparator(), target, title);
+        // Back to local time where it already is adds no empty line to the file.
+        if (zone && zone->empty() && LoadZone(StoreOpener()).empty())
+            zone.reset();
+        SaveSettings(StoreOpener(), DecimalSeparator(), target, title, zone);
     } catch (const std::exception &error) {
         Say(stderr,
             QStringLiteral("tallimar: ") + ErrorMessage(error).replace(u'\n', u' ') + u'\n');

@@ -1,6 +1,7 @@
 #include "app/R2OUnit1.h"
 
 #include "app/TallimarUnit2.h"
+#include "app/ZoneDialog.h"
 #include "ui_R2OUnit1.h"
 
 #include "app/Countdowns.h"
@@ -146,6 +147,9 @@ QMenu *TForm1::CountdownMenu(QMenu *menu)
                 throw EProgramError("Failed to start '%s'", "tallimar");
         });
     });
+    QAction *zone = menu->addAction(tr("Time zone…"));
+    zone->setObjectName(QStringLiteral("TimeZone"));
+    connect(zone, &QAction::triggered, this, [this] { ChooseZone(); });
     QAction *login = menu->addAction(tr("Start at login"));
     login->setObjectName(QStringLiteral("StartAtLogin"));
     login->setCheckable(true);
@@ -175,6 +179,23 @@ void TForm1::ShowMenu(QMenu *menu, const QPoint &where)
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
     ShowMenu(CountdownMenu(new QMenu(this)), event->globalPos());
+}
+
+void TForm1::ChooseZone()
+{
+    Application->Guard([this] {
+        const std::optional<std::string> chosen = AskZone(this, Zone);
+        if (!chosen || *chosen == Zone)
+            return;
+        // The target keeps its date and time, now read in the chosen zone, as calendars do.
+        if (!chosen->empty() || !LoadZone(StoreOpener()).empty())
+            SaveZone(StoreOpener(), *chosen);
+        SetZone(*chosen);
+        // The moment moved: it is armed again only if it is still ahead, never told at once.
+        watch_ = MomentWatch{};
+        WatchTarget();
+        Timer1Timer();
+    });
 }
 
 void TForm1::RemoveCountdown()

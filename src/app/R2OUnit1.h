@@ -72,6 +72,8 @@ private:
     // The target's moment has come: a desktop notification and a call for the person's attention.
     void AnnounceMoment();
     void ShowMenu(QMenu *menu, const QPoint &where);
+    // "Time zone…": the zone the moment is kept in, saved alone.
+    void ChooseZone();
     void RemoveCountdown();
 
     std::unique_ptr<Ui::TForm1> ui_;

@@ -32,7 +32,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             value = argument.substr(argument.find('=') + 1);
         }
         const bool takesValue =
-            option == "--countdown" || option == "-c" || option == "--set" || option == "--title";
+            option == "--countdown" || option == "-c" || option == "--set" || option == "--title" ||
+            option == "--zone";
         if (takesValue && !value) {
             if (i + 1 >= options.size())
                 return refuse("option '" + std::string(option) + "' needs a value");
@@ -47,6 +48,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             line.moment = std::string(*value);
         } else if (option == "--title") {
             line.title = std::string(*value);
+        } else if (option == "--zone") {
+            line.zone = std::string(*value);
         } else if (argument == "--list") {
             list = true;
         } else if (argument == "--new") {
@@ -55,10 +58,12 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             line.configure = true;
         }
     }
-    if (list && (set || line.title || line.fresh || line.configure || line.countdown))
+    if (list && (set || line.title || line.zone || line.fresh || line.configure || line.countdown))
         return refuse("'--list' goes with no other option");
     if (line.title && !set)
         return refuse("'--title' goes with '--set'");
+    if (line.zone && !set)
+        return refuse("'--zone' goes with '--set'");
     if (set && (line.fresh || line.configure))
         return refuse("'--set' stores a target without a window: it goes with no '--new' or "
                       "'--configure'");
@@ -79,7 +84,7 @@ std::string HelpText()
 {
     return "Usage: tallimar [--countdown NAME] [--configure]\n"
            "       tallimar --new\n"
-           "       tallimar [--countdown NAME] --set DATE [--title TEXT]\n"
+           "       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]\n"
            "       tallimar --list | --help | --version\n"
            "\n"
            "Counts down the days, hours, minutes and seconds to one moment you\n"
@@ -100,6 +105,9 @@ std::string HelpText()
            "                        as the Configure dialog reads it, then the time)\n"
            "                        and exit; a window of that countdown shows it\n"
            "  --title TEXT          with --set: store TEXT as the title\n"
+           "  --zone ZONE           with --set: keep the moment in the time zone ZONE\n"
+           "                        (\"Asia/Tokyo\", \"UTC+09:00\") or in local time\n"
+           "                        (\"local\"); a DATE ending in \"+09:00\" or \"Z\" too\n"
            "  --help                show this text and exit\n"
            "  --version             show the version and exit\n"
            "\n"

@@ -25,6 +25,7 @@ struct CommandLine
     bool configure = false;               // --configure: the Configure dialog open at start
     std::string moment;                   // --set TEXT
     std::optional<std::string> title;     // --title TEXT, with --set
+    std::optional<std::string> zone;      // --zone NAME, with --set: "local" for local time
     std::string problem;                  // for Refused: one line, no "tallimar: " before it
 };
 

@@ -36,11 +36,13 @@ double ReadStoredDate(const std::string &text, char decimalSeparator)
 }
 
 void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime target,
-                  const std::string &title)
+                  const std::string &title, const std::optional<std::string> &zone)
 {
     const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
     ini->WriteString(SettingsSection, "date", FloatToStr(target, decimalSeparator));
     ini->WriteString(SettingsSection, "title", title);
+    if (zone)
+        ini->WriteString(SettingsSection, "zone", *zone);
     ini->UpdateFile();
 }
 

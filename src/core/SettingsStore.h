@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // A per-user store of text values in sections, opened on one settings key.
@@ -49,7 +50,8 @@ std::string LoadZone(const SettingsOpener &open);
 // Keeps the zone alone; no other value is written.
 void SaveZone(const SettingsOpener &open, const std::string &zone);
 
-// Writes the target's number text, then the title, and keeps both in one step: after a failure the
-// store holds the earlier pair whole.
+// Writes the target's number text, then the title (and the zone, when one is given), and keeps
+// them in one step: after a failure the store holds the earlier values whole.
 void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime target,
-                  const std::string &title);
+                  const std::string &title,
+                  const std::optional<std::string> &zone = std::nullopt);

@@ -16,7 +16,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -196,6 +198,64 @@ private Q_SLOTS:
                  qPrintable(QString::number(Form1->Timer1->ArmedDelay())));
     }
 
+    // A countdown kept in a zone of its own counts to that zone's date and time, whatever the
+    // machine's zone (a count read on the local clock was nine hours off here).
+    void aCountdownKeptInAZoneCountsToThatZonesMoment()
+    {
+        TMockClock clock(Present); // the machine in UTC
+        Form1->SetZone("UTC+09:00");
+        Form1->TargetDate = Present + (9 * 3600 + 10) / 86400.0; // Tokyo's clock, 10 s ahead
+        Form1->Timer1Timer();
+        QCOMPARE(Application->Title(), QStringLiteral("0 Days 0:0:10"));
+        Form1->SetZone("");
+        Form1->Timer1Timer();
+        QCOMPARE(Application->Title(), QStringLiteral("0 Days 9:0:10"));
+        Form1->SetZone("Nowhere/Atlantis"); // a file from a machine that knows other zones
+        QCOMPARE(Form1->Zone, std::string());
+        Form1->TargetDate = 0;
+    }
+
+    // "Time zone…" by keyboard: typing filters the zones, Enter takes the one in view, and the
+    // zone alone is saved; "Local time" goes back.
+    void theZoneIsChosenByTypingAndSavedAlone()
+    {
+        TMockClock clock(Present);
+        const auto choose = [](const QString &typed) {
+            QTimer::singleShot(0, [typed] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog && dialog->objectName() == QLatin1String("ZoneDialog"));
+                auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("ZoneFilter"));
+                // The filter is where typing goes as the dialog opens.
+                const bool typedThere = filter && dialog->focusWidget() == filter;
+                if (!typedThere)
+                    static_cast<QDialog *>(dialog)->reject();
+                QVERIFY(typedThere);
+                QTest::keyClicks(filter, typed);
+                QTest::keyClick(filter, Qt::Key_Return);
+            });
+            QMenu menu;
+            Form1->CountdownMenu(&menu);
+            menu.findChild<QAction *>(QStringLiteral("TimeZone"))->trigger();
+        };
+        choose(QStringLiteral("tokyo"));
+        QCOMPARE(Form1->Zone, std::string("Asia/Tokyo"));
+        QCOMPARE(LoadZone(StoreOpener()), std::string("Asia/Tokyo"));
+        choose(QStringLiteral("new york"));
+        QCOMPARE(Form1->Zone, std::string("America/New_York"));
+        // Typing that matches no zone leaves local time, which no typing hides.
+        QTimer::singleShot(0, [] {
+            auto *filter = QApplication::activeModalWidget()->findChild<QLineEdit *>(
+                QStringLiteral("ZoneFilter"));
+            QTest::keyClicks(filter, QStringLiteral("zzz"));
+            QTest::keyClick(filter, Qt::Key_Return);
+        });
+        QMenu menu;
+        Form1->CountdownMenu(&menu);
+        menu.findChild<QAction *>(QStringLiteral("TimeZone"))->trigger();
+        QCOMPARE(Form1->Zone, std::string());
+        QCOMPARE(LoadZone(StoreOpener()), std::string());
+    }
+
     void taskbarTextFollowsEveryTickAndKeepsTheLastLine()
     {
         TMockClock clock(Present);
@@ -355,9 +415,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("named");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("the default countdown")
-            << false << QStringList{"New countdown", "Start at login"};
-        QTest::newRow("a named countdown")
-            << true << QStringList{"New countdown", "Start at login", "Remove this countdown…"};
+            << false << QStringList{"New countdown", "Time zone…", "Start at login"};
+        QTest::newRow("a named countdown") << true
+                                           << QStringList{"New countdown", "Time zone…",
+                                                          "Start at login", "Remove this countdown…"};
     }
 
     void theMenuOffersWhatTheCountdownAllows()

@@ -95,6 +95,20 @@ TEST(ReadCommandLine, CountdownsListAndSet)
     }
 }
 
+TEST(ReadCommandLine, AZoneGoesWithTheTargetItIsFor)
+{
+    for (const std::vector<std::string_view> &arguments :
+         {std::vector<std::string_view>{"tallimar", "--set", "2030-12-24 18:00", "--zone", "Asia/Tokyo"},
+          {"tallimar", "--zone=Asia/Tokyo", "--set=2030-12-24 18:00"}}) {
+        const CommandLine line = ReadCommandLine(arguments);
+        EXPECT_EQ(line.action, A::Set) << line.problem;
+        EXPECT_EQ(line.zone, "Asia/Tokyo");
+        EXPECT_EQ(line.moment, "2030-12-24 18:00");
+    }
+    EXPECT_EQ(ReadCommandLine({"tallimar", "--set", "2030-12-24"}).zone, std::nullopt)
+        << "no zone given: the countdown keeps the one it has";
+}
+
 TEST(ReadCommandLine, RefusesWhatCannotBeDoneWithALine)
 {
     const std::vector<std::vector<std::string_view>> refused = {
@@ -111,6 +125,9 @@ TEST(ReadCommandLine, RefusesWhatCannotBeDoneWithALine)
         {"tallimar", "--new", "-c", "Trip"},
         {"tallimar", "--set", "2030-12-24", "--configure"},
         {"tallimar", "--set", "2030-12-24", "--new"},
+        {"tallimar", "--zone", "Asia/Tokyo"},
+        {"tallimar", "--set", "2030-12-24", "--zone"},
+        {"tallimar", "--list", "--zone", "UTC"},
     };
     for (const auto &arguments : refused) {
         const CommandLine line = ReadCommandLine(arguments);
