@@ -44,8 +44,9 @@ QString Line(const std::optional<std::string> &name, const QString &file)
     };
     try {
         LoadSettings(
-            open, DecimalSeparator(), [&title](const std::string &text) { title = ToQString(text); },
-            target, name.value_or("Tallimar"));
+            open, DecimalSeparator(),
+            [&title](const std::string &text) { title = ToQString(text); }, target,
+            name.value_or("Tallimar"));
         when = target == 0 ? Translated("(no target)") : MomentText(target);
         // A moment kept in a zone of its own is that zone's date and time.
         const std::string zone = LoadZone(open);

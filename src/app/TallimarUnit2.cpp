@@ -78,9 +78,9 @@ void TForm2::FormActivate()
         const TDateTime target = Form1->TargetDate;
         // The date and time typed here are those of the countdown's zone: the caption says which.
         const QString zone = QString::fromStdString(Form1->Zone);
-        setWindowTitle(zone.isEmpty() ? tr("Configure")
-                                      : tr("Configure (%1)", "the zone the date and time are in")
-                                            .arg(zone));
+        setWindowTitle(zone.isEmpty()
+                           ? tr("Configure")
+                           : tr("Configure (%1)", "the zone the date and time are in").arg(zone));
         GroupBox1->setToolTip(zone.isEmpty() ? QString() : tr("Date and time in %1").arg(zone));
         // With no target, the title box keeps what was left in it; at the first showing that is
         // the stored title, not the form's own "Tallimar", so that "OK" does not replace it.

@@ -99,8 +99,8 @@ std::optional<std::string> AskZone(QWidget *parent, const std::string &current)
             if (shown && row > 0 && !first)
                 first = item;
         }
-        if (QListWidgetItem *current = list->currentItem(); !current || current->isHidden() ||
-                                                            (!typed.isEmpty() && current == list->item(0)))
+        if (QListWidgetItem *current = list->currentItem();
+            !current || current->isHidden() || (!typed.isEmpty() && current == list->item(0)))
             list->setCurrentItem(first ? first : list->item(0));
         list->scrollToItem(list->currentItem());
     });

@@ -31,9 +31,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             option = argument.substr(0, argument.find('='));
             value = argument.substr(argument.find('=') + 1);
         }
-        const bool takesValue =
-            option == "--countdown" || option == "-c" || option == "--set" || option == "--title" ||
-            option == "--zone";
+        const bool takesValue = option == "--countdown" || option == "-c" || option == "--set" ||
+                                option == "--title" || option == "--zone";
         if (takesValue && !value) {
             if (i + 1 >= options.size())
                 return refuse("option '" + std::string(option) + "' needs a value");

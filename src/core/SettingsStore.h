@@ -53,5 +53,4 @@ void SaveZone(const SettingsOpener &open, const std::string &zone);
 // Writes the target's number text, then the title (and the zone, when one is given), and keeps
 // them in one step: after a failure the store holds the earlier values whole.
 void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime target,
-                  const std::string &title,
-                  const std::optional<std::string> &zone = std::nullopt);
+                  const std::string &title, const std::optional<std::string> &zone = std::nullopt);

@@ -1,12 +1,11 @@
 #include "core/ZoneRules.h"
 
-
 #include <cmath>
 
 namespace {
 
-constexpr double FirstSerial = -693593;      // 1 January 0001
-constexpr double PastLastSerial = 2958466;   // 1 January 10000
+constexpr double FirstSerial = -693593;    // 1 January 0001
+constexpr double PastLastSerial = 2958466; // 1 January 10000
 constexpr std::int32_t LongestOffset = 18 * 3600;
 constexpr std::int64_t MillisecondsADay = 86400000;
 
@@ -125,7 +124,8 @@ std::optional<TrailingOffset> SplitTrailingOffset(std::string_view text)
         const std::string_view moment = text.substr(0, text.size() - size);
         if (moment.find(':') == std::string_view::npos)
             continue;
-        const std::optional<std::int32_t> figures = OffsetFigures(text.substr(text.size() - size + 1));
+        const std::optional<std::int32_t> figures =
+            OffsetFigures(text.substr(text.size() - size + 1));
         if (!figures)
             return std::nullopt;
         return TrailingOffset{moment, sign == '-' ? -*figures : *figures};

@@ -14,9 +14,9 @@
 #include "ModalDriver.h"
 #include "Spoken.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -416,9 +416,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("the default countdown")
             << false << QStringList{"New countdown", "Time zone…", "Start at login"};
-        QTest::newRow("a named countdown") << true
-                                           << QStringList{"New countdown", "Time zone…",
-                                                          "Start at login", "Remove this countdown…"};
+        QTest::newRow("a named countdown")
+            << true
+            << QStringList{"New countdown", "Time zone…", "Start at login",
+                           "Remove this countdown…"};
     }
 
     void theMenuOffersWhatTheCountdownAllows()

@@ -98,7 +98,8 @@ TEST(ReadCommandLine, CountdownsListAndSet)
 TEST(ReadCommandLine, AZoneGoesWithTheTargetItIsFor)
 {
     for (const std::vector<std::string_view> &arguments :
-         {std::vector<std::string_view>{"tallimar", "--set", "2030-12-24 18:00", "--zone", "Asia/Tokyo"},
+         {std::vector<std::string_view>{"tallimar", "--set", "2030-12-24 18:00", "--zone",
+                                        "Asia/Tokyo"},
           {"tallimar", "--zone=Asia/Tokyo", "--set=2030-12-24 18:00"}}) {
         const CommandLine line = ReadCommandLine(arguments);
         EXPECT_EQ(line.action, A::Set) << line.problem;
