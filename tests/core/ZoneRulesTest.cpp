@@ -327,10 +327,11 @@ TEST(TrueTimeLeft, AMomentOutsideTheCalendarTakesThePresentsOffset)
     const TPresent now{EncodeDateTime({2027, 1, 15}, {12, 0, 0, 0}), 3600};
     for (double target : {1e300, -1e300, 3e6, -7e5, std::nan("")}) {
         const double left = DaysLeft(target, now, berlin);
-        if (std::isnan(target))
+        if (std::isnan(target)) {
             EXPECT_TRUE(std::isnan(left));
-        else
+        } else {
             EXPECT_EQ(left, target - now.local) << target;
+        }
     }
     EXPECT_EQ(LocalOffset(berlin, 1e300, 1234), 1234);
 }
@@ -387,8 +388,9 @@ TEST(OffsetZones, ReadBackWhatTheyWrite)
     };
     for (const Row &row : rows) {
         EXPECT_EQ(ReadOffsetZone(row.text), row.offset) << row.text;
-        if (row.offset)
+        if (row.offset) {
             EXPECT_EQ(OffsetZoneName(*row.offset), row.text);
+        }
     }
 }
 
