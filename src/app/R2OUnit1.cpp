@@ -147,9 +147,6 @@ QMenu *TForm1::CountdownMenu(QMenu *menu)
                 throw EProgramError("Failed to start '%s'", "tallimar");
         });
     });
-    QAction *zone = menu->addAction(tr("Time zone…"));
-    zone->setObjectName(QStringLiteral("TimeZone"));
-    connect(zone, &QAction::triggered, this, [this] { ChooseZone(); });
     QAction *login = menu->addAction(tr("Start at login"));
     login->setObjectName(QStringLiteral("StartAtLogin"));
     login->setCheckable(true);
@@ -161,6 +158,10 @@ QMenu *TForm1::CountdownMenu(QMenu *menu)
                                     AutostartFile(countdown).toStdString());
         });
     });
+    // After the items the menu had, so that their places (and the keys that reach them) stay.
+    QAction *zone = menu->addAction(tr("Time zone…"));
+    zone->setObjectName(QStringLiteral("TimeZone"));
+    connect(zone, &QAction::triggered, this, [this] { ChooseZone(); });
     if (countdown) {
         menu->addSeparator();
         QAction *remove = menu->addAction(tr("Remove this countdown…"));
