@@ -415,11 +415,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("named");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("the default countdown")
-            << false << QStringList{"New countdown", "Time zone…", "Start at login"};
-        QTest::newRow("a named countdown")
-            << true
-            << QStringList{"New countdown", "Time zone…", "Start at login",
-                           "Remove this countdown…"};
+            << false << QStringList{"New countdown", "Start at login", "Time zone…"};
+        QTest::newRow("a named countdown") << true
+                                           << QStringList{"New countdown", "Start at login",
+                                                          "Time zone…", "Remove this countdown…"};
     }
 
     void theMenuOffersWhatTheCountdownAllows()
