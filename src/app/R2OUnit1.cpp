@@ -152,11 +152,7 @@ QMenu *TForm1::CountdownMenu(QMenu *menu)
     login->setCheckable(true);
     login->setChecked(StartsAtLogin(countdown));
     connect(login, &QAction::toggled, this, [countdown](bool start) {
-        Application->Guard([&] {
-            if (!SetStartAtLogin(countdown, start))
-                throw EProgramError(start ? "Failed to write '%s'" : "Failed to remove '%s'",
-                                    AutostartFile(countdown).toStdString());
-        });
+        Application->Guard([&] { SetStartAtLogin(countdown, start); });
     });
     // After the items the menu had, so that their places (and the keys that reach them) stay.
     QAction *zone = menu->addAction(tr("Time zone…"));
@@ -214,10 +210,8 @@ void TForm1::RemoveCountdown()
         ask.exec();
         if (ask.clickedButton() != remove)
             return;
-        if (!SetStartAtLogin(countdown, false))
-            throw EProgramError("Failed to remove '%s'", AutostartFile(countdown).toStdString());
-        if (!RemoveCountdownFile(*countdown))
-            throw EProgramError("Failed to remove '%s'", CountdownFile(countdown).toStdString());
+        SetStartAtLogin(countdown, false);
+        RemoveCountdownFile(*countdown);
         // Nothing is left to count down to: the window goes, and the program with it.
         QCoreApplication::quit();
     });

@@ -33,6 +33,8 @@ StoreCause CauseOfError(int error)
         return StoreCause::NotRegular;
     case EFBIG:
         return StoreCause::TooLarge;
+    case EAGAIN:
+        return StoreCause::Changed;
     default:
         return StoreCause::SystemError;
     }

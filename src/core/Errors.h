@@ -40,6 +40,7 @@ enum class StoreCause {
     ReadOnlyFile, // the file itself was made read-only
     NotRegular,   // a folder, a pipe, a device stands at the file's place
     TooLarge,     // larger than the largest settings file
+    Changed,      // the path kept changing under the store's walk (EAGAIN, as the store gives it)
     SystemError,  // another errno, said as the system says it
 };
 
@@ -70,6 +71,8 @@ inline constexpr const char *FailedToGetData = "Failed to get data for '%s'";
 inline constexpr const char *InvalidDataType = "Invalid data type for '%s'";
 inline constexpr const char *FailedToCreateKey = "Failed to create key %s";
 inline constexpr const char *FailedToSetData = "Failed to set data for '%s'";
+inline constexpr const char *FailedToWrite = "Failed to write '%s'";
+inline constexpr const char *FailedToRemove = "Failed to remove '%s'";
 
 // The error box shows the message with a full stop added when its last character sorts after "."
 // in character-code order, so "...'date'" keeps its closing quote last and "Failed" gains one.

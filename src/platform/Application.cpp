@@ -274,6 +274,9 @@ QString CauseText(StoreCause cause, int error)
         return QCoreApplication::translate("Errors", "It is not a regular file.");
     case StoreCause::TooLarge:
         return QCoreApplication::translate("Errors", "The file is larger than 1 MiB.");
+    case StoreCause::Changed:
+        return QCoreApplication::translate(
+            "Errors", "The folder changed while it was being saved; try again.");
     case StoreCause::SystemError:
         break;
     }

@@ -2,13 +2,12 @@
 
 #include "core/CountdownNames.h"
 #include "store/StorePath.h"
-#include "store/SystemCalls.h"
+#include "store/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -87,7 +86,8 @@ QString AutostartEntry(const std::optional<std::string> &countdown, const QStrin
     QString name = QStringLiteral("Tallimar");
     if (countdown) {
         const QString text = QString::fromStdString(*countdown);
-        exec += QStringLiteral(" --countdown ") + ExecArgument(text);
+        // One argument, so that no name ("--help", "--", "-c") is read as an option of its own.
+        exec += u' ' + ExecArgument(QStringLiteral("--countdown=") + text);
         name += QStringLiteral(": ") + text;
     }
     return QStringLiteral("[Desktop Entry]\n"
@@ -106,20 +106,14 @@ QString AutostartEntry(const std::optional<std::string> &countdown, const QStrin
 
 bool StartsAtLogin(const std::optional<std::string> &countdown)
 {
-    return QFileInfo(AutostartFile(countdown)).isFile();
+    return WholeFileExists(AutostartFile(countdown));
 }
 
-bool SetStartAtLogin(const std::optional<std::string> &countdown, bool start)
+void SetStartAtLogin(const std::optional<std::string> &countdown, bool start)
 {
     const QString file = AutostartFile(countdown);
     if (!start)
-        return !QFileInfo::exists(file) || QFile::remove(file);
-    // The folder is made as the settings' folders are, every link on its way judged.
-    if (!MakeFolders(QFile::encodeName(AutostartFolder()).toStdString(), StoreCalls()))
-        return false;
-    QSaveFile entry(file);
-    if (!entry.open(QIODevice::WriteOnly))
-        return false;
-    entry.write(AutostartEntry(countdown, ProgramCommand()).toUtf8());
-    return entry.commit();
+        return RemoveEntry(file);
+    const QByteArray entry = AutostartEntry(countdown, ProgramCommand()).toUtf8();
+    WriteWholeFile(file, std::string_view(entry.constData(), std::size_t(entry.size())));
 }

@@ -20,7 +20,9 @@ QString AutostartEntry(const std::optional<std::string> &countdown, const QStrin
 // its own path otherwise (a build that is not installed).
 QString ProgramCommand();
 
+// Whether the countdown's entry is there, a regular file reached as a save reaches the settings.
 bool StartsAtLogin(const std::optional<std::string> &countdown);
 
-// Writes (whole, in one step) or removes the countdown's entry; true when done.
-bool SetStartAtLogin(const std::optional<std::string> &countdown, bool start);
+// Writes (whole, in one step) or removes the countdown's entry by the settings file's rules
+// (WholeFile.h); a failure throws the store's error, with its cause, for the error box.
+void SetStartAtLogin(const std::optional<std::string> &countdown, bool start);

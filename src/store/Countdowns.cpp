@@ -4,6 +4,7 @@
 #include "store/RegIniFile.h"
 #include "store/StorePath.h"
 #include "store/SystemCalls.h"
+#include "store/WholeFile.h"
 
 #include <QFile>
 
@@ -52,8 +53,8 @@ std::vector<KeptCountdown> NamedCountdowns()
     std::vector<KeptCountdown> found;
     const SystemCalls &calls = StoreCalls();
     // The folder is reached as a save reaches it, every link on the way judged.
-    const std::optional<StorePlace> place = OpenStorePlace(
-        QFile::encodeName(CountdownFolder() + QStringLiteral("/x")).toStdString(), calls, false);
+    const std::optional<StorePlace> place =
+        OpenStoreFolder(QFile::encodeName(CountdownFolder()).toStdString(), calls);
     if (!place)
         return found;
     const int fd = Retrying(
@@ -95,13 +96,7 @@ std::vector<KeptCountdown> NamedCountdowns()
     return found;
 }
 
-bool RemoveCountdownFile(const std::string &name)
+void RemoveCountdownFile(const std::string &name)
 {
-    const SystemCalls &calls = StoreCalls();
-    const std::optional<StorePlace> place =
-        OpenStorePlace(QFile::encodeName(CountdownFile(name)).toStdString(), calls, false);
-    if (!place)
-        return errno == ENOENT;
-    return Retrying([&] { return calls.unlinkat(place->folder, place->name.c_str(), 0); }) == 0 ||
-           errno == ENOENT;
+    RemoveEntry(CountdownFile(name));
 }

@@ -30,9 +30,9 @@ struct KeptCountdown
 // there by hand) is passed over.
 std::vector<KeptCountdown> NamedCountdowns();
 
-// Removes a named countdown's file, relative to its folder as every save does; true when it is
-// gone (or was never there).
-bool RemoveCountdownFile(const std::string &name);
+// Removes the name a named countdown's file is known by (a link as a link, never the file it
+// leads to), as RemoveEntry does; throws the store's error with its cause.
+void RemoveCountdownFile(const std::string &name);
 
 // The section and key a long name is kept under in its own file (its file name is cut).
 inline constexpr const char *CountdownSection = "countdown";

@@ -140,11 +140,8 @@ void TRegIniFile::WriteString(const std::string &section, const std::string &ide
     // The folders are made now, each owned as the folder it is made in.
     const QString folder = QFileInfo(fileName_).path();
     bool refused = false;
-    if (!MakeFolders(QFile::encodeName(folder).toStdString(), StoreCalls(), &refused)) {
-        if (refused)
-            Fail(FailedToCreateKey, sectionName, StoreCause::ForeignLink);
-        FailFor(errno, FailedToCreateKey, sectionName);
-    }
+    if (!MakeFolders(QFile::encodeName(folder).toStdString(), StoreCalls(), &refused))
+        Fail(FailedToCreateKey, sectionName, WalkCause(refused, errno), errno);
     pending_.append({sectionName, QString::fromStdString(ident), ToQString(value)});
 }
 
@@ -158,11 +155,8 @@ void TRegIniFile::UpdateFile()
     bool refused = false;
     const std::optional<StorePlace> place =
         OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false, &refused);
-    if (!place) {
-        if (refused)
-            Fail(FailedToSetData, firstIdent, StoreCause::ForeignLink);
-        FailFor(errno, FailedToSetData, firstIdent);
-    }
+    if (!place)
+        Fail(FailedToSetData, firstIdent, WalkCause(refused, errno), errno);
 
     // The file as it is now, whatever this object read before, opened once: its bytes, and what
     // QSettings reads from them. Writing over what we cannot read would drop it.

@@ -59,6 +59,7 @@ std::optional<StoreFile> OpenStoreFile(const StorePlace &place, const SystemCall
             file.status.st_size > LargestStoreFile ? StoreFile::TooLarge : StoreFile::Regular;
         return file;
     }
+    errno = EAGAIN; // swapped at every look: the store's word for a place that keeps changing
     return std::nullopt;
 }
 

@@ -40,7 +40,7 @@ private:
 // Opens what stands at the store's place without following a link (one put there after the walk is
 // something other than a file): a named pipe or a device is never opened (an open of a pipe waits
 // for a writer), only told apart. No value when its kind or status cannot be read, or it changed
-// between the look and the open.
+// between the look and the open at every try (errno EAGAIN).
 std::optional<StoreFile> OpenStoreFile(const StorePlace &place, const SystemCalls &calls);
 
 // The bytes of a regular store file, from its start; no value when it cannot be read or has grown

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int LongestChain = 40; // as the kernel's
+// A name that changes between the look and the step this many times is being swapped on purpose.
+constexpr int ChangesBorne = 10;
 
 // A step of the walk: a name to go to, or the check of a link met earlier, made once the walk
 // stands where that link leads.
@@ -133,6 +135,17 @@ std::optional<StorePlace> Walk(const std::string &path, const SystemCalls &calls
     }
     const uid_t self = ::geteuid();
     int links = 0;
+    int changes = 0;
+    // What stood at a name when it was looked at is gone by the step: the step is looked at again,
+    // and a walk whose names keep changing ends with EAGAIN, the store's word for that.
+    const auto changed = [&](const Step &step) {
+        if (++changes > ChangesBorne) {
+            errno = EAGAIN;
+            return false;
+        }
+        steps.push_front(step);
+        return true;
+    };
     bool reached = false; // the file's name is found (the file may not be there)
     uid_t fileOwner = 0;  // the file's owner or, with none yet, its folder's
     const auto moveTo = [&](int next) {
@@ -221,6 +234,12 @@ std::optional<StorePlace> Walk(const std::string &path, const SystemCalls &calls
             const ssize_t n = Retrying([&] {
                 return calls.readlinkat(place.folder, step.name.c_str(), target, sizeof target);
             });
+            if (n < 0 && (errno == EINVAL || errno == ENOENT)) {
+                --links; // no link after all
+                if (!changed(step))
+                    return std::nullopt;
+                continue;
+            }
             if (n <= 0 || n == ssize_t(sizeof target)) {
                 errno = n == 0 ? ENOENT : errno;
                 return std::nullopt;
@@ -253,6 +272,11 @@ std::optional<StorePlace> Walk(const std::string &path, const SystemCalls &calls
             return calls.openat(place.folder, step.name.c_str(),
                                 O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
         });
+        if (next < 0 && (errno == ENOTDIR || errno == ELOOP || errno == ENOENT)) {
+            if (!changed(step))
+                return std::nullopt;
+            continue;
+        }
         if (next < 0)
             return std::nullopt;
         moveTo(next);
@@ -266,6 +290,17 @@ std::optional<StorePlace> OpenStorePlace(const std::string &path, const SystemCa
                                          bool makeFolders, bool *refusedLink)
 {
     return Walk(path, calls, makeFolders, refusedLink, false);
+}
+
+std::optional<StorePlace> OpenStoreFolder(const std::string &path, const SystemCalls &calls,
+                                          bool *refusedLink)
+{
+    return Walk(path, calls, false, refusedLink, true);
+}
+
+StoreCause WalkCause(bool refusedLink, int error)
+{
+    return refusedLink ? StoreCause::ForeignLink : CauseOfError(error);
 }
 
 bool MakeFolders(const std::string &path, const SystemCalls &calls, bool *refusedLink)

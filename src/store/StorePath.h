@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Errors.h"
 #include "store/SystemCalls.h"
 
 #include <QString>
@@ -50,9 +51,17 @@ private:
 // could write what it leads to (the walker's own link, or one owned by the owner of that folder,
 // of that file, or with no file yet of its folder). With makeFolders, missing folders are made
 // 0700, owned as the folder they are made in. No value otherwise (errno ENOENT for a missing
-// folder); refusedLink tells a link refused by that rule.
+// folder, EAGAIN for names that kept changing under the walk); refusedLink tells a link refused
+// by that rule.
 std::optional<StorePlace> OpenStorePlace(const std::string &path, const SystemCalls &calls,
                                          bool makeFolders, bool *refusedLink = nullptr);
+
+// The folder at path itself, reached by the same walk (no folder made); its name is empty.
+std::optional<StorePlace> OpenStoreFolder(const std::string &path, const SystemCalls &calls,
+                                          bool *refusedLink = nullptr);
+
+// The cause of a walk's failure, as a store error tells it.
+StoreCause WalkCause(bool refusedLink, int error);
 
 // Makes the folder at path and those above it that are missing, as the walk above does; true when
 // it is there and every link on its way passed.

@@ -5,6 +5,8 @@
 #include <dirent.h>
 #include <sys/random.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,6 +189,9 @@ void RemoveLeftovers(const SystemCalls &calls, const StorePlace &place)
         CloseFile(calls, listed);
         return;
     }
+    // Every leftover's age is read before any is removed: removing one name of a file with two
+    // moves the other's status change, which made it look young and kept it a sweep longer.
+    std::vector<std::pair<std::string, time_t>> found;
     const time_t now = calls.time(nullptr);
     while (const dirent *entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
@@ -210,12 +215,14 @@ void RemoveLeftovers(const SystemCalls &calls, const StorePlace &place)
             }) != 0 ||
             !S_ISREG(st.st_mode))
             continue;
-        const time_t age = now - st.st_ctime;
-        if (age < LeftoverAge)
-            continue;
-        const int held = Held(calls, place.folder, entry->d_name);
-        if (held == 0 || (held < 0 && age >= UnknowableAge))
-            RemoveFile(calls, place, std::string(name));
+        found.emplace_back(name, now - st.st_ctime);
     }
     ::closedir(dir);
+    for (const auto &[name, age] : found) {
+        if (age < LeftoverAge)
+            continue;
+        const int held = Held(calls, place.folder, name.c_str());
+        if (held == 0 || (held < 0 && age >= UnknowableAge))
+            RemoveFile(calls, place, name);
+    }
 }

@@ -53,6 +53,15 @@ TEST(ReadCommandLine, CountdownsListAndSet)
         {"the short form", {"tallimar", "-c", "Trip"}, A::Run, "Trip", "", {}, 0, 0},
         {"with =", {"tallimar", "--countdown=Trip to Oslo"}, A::Run, "Trip to Oslo", "", {}, 0, 0},
         {"a name like an option", {"tallimar", "-c", "--list"}, A::Run, "--list", "", {}, 0, 0},
+        // Names an autostart entry passes in one argument: each was read as an option, and
+        // "--countdown --help" at login printed the usage instead of opening a window.
+        {"one argument, --help", {"tallimar", "--countdown=--help"}, A::Run, "--help", "", {}, 0, 0},
+        {"one argument, --version", {"tallimar", "--countdown=--version"}, A::Run, "--version", "",
+         {}, 0, 0},
+        {"one argument, --", {"tallimar", "--countdown=--"}, A::Run, "--", "", {}, 0, 0},
+        {"one argument, -c", {"tallimar", "--countdown=-c"}, A::Run, "-c", "", {}, 0, 0},
+        {"one argument, --set=x", {"tallimar", "--countdown=--set=x"}, A::Run, "--set=x", "", {}, 0,
+         0},
         {"the last one counts", {"tallimar", "-c", "a", "-c", "b"}, A::Run, "b", "", {}, 0, 0},
         {"the dialog at start", {"tallimar", "-c", "a", "--configure"}, A::Run, "a", "", {}, 0, 1},
         {"a new one", {"tallimar", "--new"}, A::Run, {}, "", {}, 1, 0},

@@ -138,25 +138,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("exec");
         QTest::newRow("plain") << "Trip"
-                               << "Exec=tallimar --countdown Trip";
+                               << "Exec=tallimar --countdown=Trip";
         QTest::newRow("a slash") << "Launch/2031"
-                                 << "Exec=tallimar --countdown Launch/2031";
+                                 << "Exec=tallimar --countdown=Launch/2031";
         QTest::newRow("blanks") << "Trip to Oslo"
-                                << "Exec=tallimar --countdown \"Trip to Oslo\"";
+                                << "Exec=tallimar \"--countdown=Trip to Oslo\"";
         QTest::newRow("a percent is no field code") << "100%"
-                                                    << "Exec=tallimar --countdown \"100%%\"";
+                                                    << "Exec=tallimar \"--countdown=100%%\"";
         QTest::newRow("a dollar is no variable") << "$HOME"
-                                                 << "Exec=tallimar --countdown \"\\\\$HOME\"";
+                                                 << "Exec=tallimar \"--countdown=\\\\$HOME\"";
         QTest::newRow("quotes") << "say \"hi\""
-                                << "Exec=tallimar --countdown \"say \\\\\"hi\\\\\"\"";
+                                << "Exec=tallimar \"--countdown=say \\\\\"hi\\\\\"\"";
         QTest::newRow("a backslash") << "a\\b"
-                                     << "Exec=tallimar --countdown \"a\\\\\\\\b\"";
+                                     << "Exec=tallimar \"--countdown=a\\\\\\\\b\"";
         QTest::newRow("backquotes") << "`x`"
-                                    << "Exec=tallimar --countdown \"\\\\`x\\\\`\"";
+                                    << "Exec=tallimar \"--countdown=\\\\`x\\\\`\"";
         QTest::newRow("a leading dash") << "-x"
-                                        << "Exec=tallimar --countdown -x";
+                                        << "Exec=tallimar --countdown=-x";
         QTest::newRow("Cyrillic") << "Отпуск"
-                                  << "Exec=tallimar --countdown \"Отпуск\"";
+                                  << "Exec=tallimar \"--countdown=Отпуск\"";
+        // Names that are options: the name goes in the same argument, so none is read as one.
+        QTest::newRow("--help (printed the usage at login)") << "--help"
+                                                             << "Exec=tallimar --countdown=--help";
+        QTest::newRow("--") << "--"
+                            << "Exec=tallimar --countdown=--";
+        QTest::newRow("--set=x") << "--set=x"
+                                 << "Exec=tallimar --countdown=--set=x";
     }
 
     void theAutostartEntryStartsThatCountdown()
@@ -186,12 +193,12 @@ private Q_SLOTS:
                      .value(0),
                  QStringLiteral("Exec=\"/opt/t t/tallimar\""));
         QVERIFY(!StartsAtLogin("x"));
-        QVERIFY(SetStartAtLogin("x", true));
+        SetStartAtLogin("x", true);
         QVERIFY(StartsAtLogin("x"));
         QVERIFY(!StartsAtLogin(std::nullopt));
-        QVERIFY(SetStartAtLogin("x", false));
+        SetStartAtLogin("x", false);
         QVERIFY(!StartsAtLogin("x"));
-        QVERIFY(SetStartAtLogin("x", false)); // nothing there: nothing to do
+        SetStartAtLogin("x", false); // nothing there: nothing to do
         qunsetenv("XDG_CONFIG_HOME");
     }
 

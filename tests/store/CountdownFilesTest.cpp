@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 void Save(const std::optional<std::string> &name, double target, const std::string &title)
@@ -130,10 +132,53 @@ private Q_SLOTS:
     {
         Save("a/b", 47000, "x");
         Save("a", 47001, "y");
-        QVERIFY(RemoveCountdownFile("a/b"));
+        RemoveCountdownFile("a/b");
         QVERIFY(!QFileInfo::exists(CountdownFile("a/b")));
         QVERIFY(QFileInfo::exists(CountdownFile("a")));
-        QVERIFY(RemoveCountdownFile("never there"));
+        RemoveCountdownFile("never there"); // nothing to remove is no error
+    }
+
+    // A countdown's file that is a link goes as a link: what it leads to stays byte for byte.
+    // The link was followed, and "rm1.conf -> ../Tallimar.conf" deleted the default countdown.
+    void removeTakesTheLinkNotWhatItLeadsTo_data()
+    {
+        QTest::addColumn<QString>("leadsTo"); // relative to the countdowns' folder; HOME for home_
+        QTest::newRow("the default countdown's file") << "../Tallimar.conf";
+        QTest::newRow("another countdown's file") << "kept.conf";
+        QTest::newRow("a file outside the folders, by its whole path") << "HOME/notes.txt";
+        QTest::newRow("nothing (a dangling link)") << "missing.conf";
+    }
+
+    void removeTakesTheLinkNotWhatItLeadsTo()
+    {
+        QFETCH(QString, leadsTo);
+        Save(std::nullopt, 47000, "the default one");
+        Save("kept", 47001, "kept");
+        {
+            QFile notes(home_.path() + "/notes.txt");
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("[data]\ndate=1\n");
+        }
+        const auto contents = [this] {
+            QByteArray all;
+            for (const QString &file : {QStringLiteral("Tallimar.conf"),
+                                        QStringLiteral("Tallimar/kept.conf"),
+                                        QStringLiteral("notes.txt")}) {
+                QFile in(home_.path() + u'/' + file);
+                all += file.toUtf8() + ": " + (in.open(QIODevice::ReadOnly) ? in.readAll() : "-");
+            }
+            return all;
+        };
+        const QByteArray before = contents();
+        const QString link = CountdownFile("rm1");
+        QString to = leadsTo;
+        to.replace(QStringLiteral("HOME"), home_.path());
+        QCOMPARE(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(link).constData()),
+                 0);
+
+        RemoveCountdownFile("rm1");
+        QCOMPARE(contents(), before);
+        QVERIFY(!QFileInfo(link).isSymLink());
     }
 };
 
