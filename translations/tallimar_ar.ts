@@ -185,6 +185,10 @@ See tallimar(1).
         <translation>الملف رابط يمكن لمستخدم آخر تغييره.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>تغيّر المجلد أثناء حفظه؛ حاول مرة أخرى.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>القرص ممتلئ.</translation>
     </message>

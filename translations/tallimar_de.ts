@@ -189,6 +189,10 @@ Siehe tallimar(1).
         <translation>Die Datei ist ein Verweis, den ein anderer Benutzer ändern könnte.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>Der Ordner hat sich beim Speichern geändert; bitte erneut versuchen.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>

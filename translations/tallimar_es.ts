@@ -189,6 +189,10 @@ Véase tallimar(1).
         <translation>El archivo es un enlace que otro usuario podría cambiar.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>La carpeta cambió mientras se guardaba; inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>El disco está lleno.</translation>
     </message>

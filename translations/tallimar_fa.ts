@@ -186,6 +186,10 @@ See tallimar(1).
         <translation>این پرونده پیوندی است که کاربر دیگری می‌تواند آن را تغییر دهد.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>پوشه هنگام ذخیره تغییر کرد؛ دوباره تلاش کنید.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>دیسک پر است.</translation>
     </message>

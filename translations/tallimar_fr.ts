@@ -189,6 +189,10 @@ Voir tallimar(1).
         <translation>Le fichier est un lien qu’un autre utilisateur pourrait modifier.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>Le dossier a changé pendant l’enregistrement ; réessayez.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>Le disque est plein.</translation>
     </message>

@@ -185,6 +185,10 @@ See tallimar(1).
         <translation>הקובץ הוא קישור שמשתמש אחר יכול לשנות.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>התיקייה השתנתה בזמן השמירה; נסו שוב.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>הדיסק מלא.</translation>
     </message>

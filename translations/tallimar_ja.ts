@@ -186,6 +186,10 @@ tallimar(1) を参照してください。
         <translation>このファイルは、他のユーザーが変更できるリンクです。</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>保存中にフォルダーが変更されました。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>ディスクがいっぱいです。</translation>
     </message>

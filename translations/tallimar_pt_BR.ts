@@ -189,6 +189,10 @@ Veja tallimar(1).
         <translation>O arquivo é um link que outro usuário poderia alterar.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>A pasta mudou enquanto era salva; tente novamente.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>O disco está cheio.</translation>
     </message>

@@ -187,6 +187,10 @@ See tallimar(1).
         <translation>Файл — это ссылка, которую может изменить другой пользователь.</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>Папка изменилась во время сохранения; попробуйте ещё раз.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>Диск заполнен.</translation>
     </message>

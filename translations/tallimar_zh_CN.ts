@@ -184,6 +184,10 @@ See tallimar(1).
         <translation>该文件是一个其他用户可以更改的链接。</translation>
     </message>
     <message>
+        <source>The folder changed while it was being saved; try again.</source>
+        <translation>保存时文件夹发生了变化；请重试。</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>磁盘已满。</translation>
     </message>

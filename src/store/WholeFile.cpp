@@ -49,7 +49,8 @@ void WriteWholeFile(const QString &path, std::string_view contents)
     if (old->kind == StoreFile::Other)
         Fail(FailedToWrite, path, StoreCause::NotRegular);
     // A file made read-only is left as it is, as the settings file is.
-    if (old->kind != StoreFile::Absent && ::faccessat(place->folder, place->name.c_str(), W_OK, 0) != 0)
+    if (old->kind != StoreFile::Absent &&
+        ::faccessat(place->folder, place->name.c_str(), W_OK, 0) != 0)
         Fail(FailedToWrite, path, errno == EACCES ? StoreCause::ReadOnlyFile : CauseOfError(errno),
              errno);
     if (!ReplaceFile(*place, *old, contents, calls))
@@ -65,9 +66,10 @@ void RemoveEntry(const QString &path)
     if (name.empty() || name == "." || name == "..")
         Fail(FailedToRemove, path, StoreCause::NotRegular);
     bool refused = false;
-    const std::optional<StorePlace> folder = OpenStoreFolder(
-        slash == std::string::npos ? "." : slash == 0 ? "/" : whole.substr(0, slash), calls,
-        &refused);
+    const std::optional<StorePlace> folder = OpenStoreFolder(slash == std::string::npos ? "."
+                                                             : slash == 0               ? "/"
+                                                                          : whole.substr(0, slash),
+                                                             calls, &refused);
     if (!folder) {
         if (errno == ENOENT && !refused)
             return;

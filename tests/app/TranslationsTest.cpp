@@ -463,12 +463,18 @@ private Q_SLOTS:
             << "" << int(StoreCause::TooLarge) << 0 << en + "The file is larger than 1 MiB.";
         QTest::newRow("another errno: the system's words")
             << "" << int(StoreCause::SystemError) << EIO << en + "Input/output error.";
+        QTest::newRow("the folder swapped under the walk (was Invalid argument)")
+            << "" << int(StoreCause::Changed) << EAGAIN
+            << en + "The folder changed while it was being saved; try again.";
         QTest::newRow("nothing more to say") << "" << int(StoreCause::Unknown) << 0 << en.trimmed();
         QTest::newRow("German: a full disk")
             << "de" << int(StoreCause::DiskFull) << ENOSPC << de + "Der Datenträger ist voll.";
         QTest::newRow("German: a link refused")
             << "de" << int(StoreCause::ForeignLink) << 0
             << de + "Die Datei ist ein Verweis, den ein anderer Benutzer ändern könnte.";
+        QTest::newRow("German: the folder changed")
+            << "de" << int(StoreCause::Changed) << EAGAIN
+            << de + "Der Ordner hat sich beim Speichern geändert; bitte erneut versuchen.";
     }
 
     void theErrorBoxSaysWhyOnItsSecondLine()

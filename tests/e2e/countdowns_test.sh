@@ -99,7 +99,7 @@ entry=$autostart/org.example.tallimar-Trip.desktop
 activate "$trip"
 xdotool key shift+F10; sleep 0.5; xdotool key Down Down Return
 eventually test -f "$entry" || fail "Start at login wrote no entry: $(ls -R "$XDG_CONFIG_HOME")"
-grep -qx 'Exec=.* --countdown Trip' "$entry" || fail "the entry's Exec: $(grep Exec "$entry")"
+grep -qx 'Exec=.* --countdown=Trip' "$entry" || fail "the entry's Exec: $(grep Exec "$entry")"
 desktop-file-validate "$entry" || fail "the entry is not a valid desktop entry"
 # Unchecked: gone again.
 activate "$trip"
@@ -110,7 +110,7 @@ activate "$launch"
 xdotool key shift+F10; sleep 0.5; xdotool key Down Down Return
 launch_entry=$autostart/org.example.tallimar-Launch%2F2031.desktop
 eventually test -f "$launch_entry" || fail "no entry for Launch/2031: $(ls "$autostart")"
-grep -qx 'Exec=.* --countdown Launch/2031' "$launch_entry" ||
+grep -qx 'Exec=.* --countdown=Launch/2031' "$launch_entry" ||
     fail "Launch's Exec: $(grep Exec "$launch_entry")"
 desktop-file-validate "$launch_entry" || fail "Launch's entry is not valid"
 echo "ok: Start at login writes and removes an entry that starts that countdown"

@@ -161,9 +161,9 @@ private Q_SLOTS:
         }
         const auto contents = [this] {
             QByteArray all;
-            for (const QString &file : {QStringLiteral("Tallimar.conf"),
-                                        QStringLiteral("Tallimar/kept.conf"),
-                                        QStringLiteral("notes.txt")}) {
+            for (const QString &file :
+                 {QStringLiteral("Tallimar.conf"), QStringLiteral("Tallimar/kept.conf"),
+                  QStringLiteral("notes.txt")}) {
                 QFile in(home_.path() + u'/' + file);
                 all += file.toUtf8() + ": " + (in.open(QIODevice::ReadOnly) ? in.readAll() : "-");
             }

@@ -623,6 +623,35 @@ private Q_SLOTS:
         QCOMPARE(Contents(file), New);
     }
 
+    // Two leftovers that are one file (a hard link between two killed saves' names) go in the
+    // same sweep. Removing the first name moved the file's status change to now, and the second
+    // was then taken for a young save at work and kept a minute longer.
+    void twoNamesOfOneLeftoverGoInTheSameSweep()
+    {
+        PutOld();
+        const std::string prefix = TemporaryNamePrefix("Tallimar.conf", 1);
+        const QString first =
+            dir->path() + '/' + QString::fromStdString(prefix + "0123456789abcdef-1");
+        const QString second =
+            dir->path() + '/' + QString::fromStdString(prefix + "fedcba9876543210-1");
+        {
+            QFile out(first);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(
+            ::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+        struct stat made
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(first).constData(), &made), 0);
+        // The sweep's clock stands a minute after the leftovers were made; the real one must have
+        // left that second, so that a removal moves the change time visibly.
+        QTRY_VERIFY_WITH_TIMEOUT(::time(nullptr) > made.st_ctime, 5000);
+        Strike::clockAt = made.st_ctime + 60;
+        QVERIFY(Replace(file, New));
+        QCOMPARE(Entries(dir->path()), QStringList{"Tallimar.conf"});
+    }
+
     // The temporary is never open to another user while it exists: made 0600, given the old
     // file's mode only once written. Watched at every call of a replacement by the user "nobody",
     // through the route without O_TMPFILE (it was made 0644 under the umask, and a watcher that

@@ -506,6 +506,53 @@ private Q_SLOTS:
             QCOMPARE(errorSaid, error);
     }
 
+    // A folder on the way swapped with a link while the save walks to it (renameat2's exchange,
+    // as an attacker or a dotfiles tool does): a swap once is walked again and saved; names that
+    // keep changing end the save, saying so. The cause was "Invalid argument" (the name was a
+    // folder again when its link was read) or "Not a directory" (a link again when opened).
+    void aFolderSwappedUnderTheWalkSaysSo_data()
+    {
+        QTest::addColumn<QString>("swapBefore"); // the calls on "cur" before which it is swapped
+        QTest::addColumn<int>("times");          // at most this many swaps
+        QTest::addColumn<int>("cause");          // Unknown: saved
+        QTest::newRow("once, as it is opened (was Not a directory)") << "open" << 1 << 0;
+        QTest::newRow("once, as its link is read (was Invalid argument)") << "readlink" << 1 << 0;
+        QTest::newRow("at every step (was Invalid argument or Not a directory)")
+            << "open,readlink" << 1000 << int(StoreCause::Changed);
+    }
+
+    void aFolderSwappedUnderTheWalkSaysSo()
+    {
+        QFETCH(QString, swapBefore);
+        QFETCH(int, times);
+        QFETCH(int, cause);
+        // "cur" is a folder and "other" a link to "elsewhere", or the other way round.
+        QVERIFY(QDir(config).mkpath("cur") && QDir(config).mkpath("elsewhere"));
+        QCOMPARE(::symlink("elsewhere", QFile::encodeName(config + "/other").constData()), 0);
+        const QByteArray cur = QFile::encodeName(config + "/cur");
+        const QByteArray other = QFile::encodeName(config + "/other");
+        if (swapBefore == "readlink") // a link when looked at first
+            QCOMPARE(::renameat2(AT_FDCWD, cur, AT_FDCWD, other, RENAME_EXCHANGE), 0);
+        UseFolder(config + "/cur");
+        Strike::Reset();
+        int swaps = 0;
+        Strike::beforeEach = [&](const QString &call) {
+            if (Strike::name == "cur" && swapBefore.split(u',').contains(call) && swaps < times &&
+                ::renameat2(AT_FDCWD, cur, AT_FDCWD, other, RENAME_EXCHANGE) == 0)
+                ++swaps;
+        };
+        SetStoreCalls(&Strike::Calls);
+        const auto [said, error] = CauseOfWrite(QStringLiteral("47000.25"));
+        SetStoreCalls(nullptr);
+        Strike::Reset();
+        UseFolder(config);
+        QVERIFY(swaps > 0);
+        QCOMPARE(int(said), cause);
+        const QByteArray written =
+            Contents(config + "/cur/Tallimar.conf") + Contents(config + "/elsewhere/Tallimar.conf");
+        QCOMPARE(written.contains("date=47000.25"), cause == 0);
+    }
+
     // The folders a save makes are the user's alone, as the XDG rules ask of a configuration
     // folder (they were 0755 under the usual umask); one that is there keeps its mode.
     void foldersASaveMakesAreTheUsersAlone()

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
 #include "store/RegIniFile.h"
+#include "store/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -152,6 +153,42 @@ private Q_SLOTS:
                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                            QDir::Name);
         QCOMPARE(left, (QStringList{"Tallimar.conf", "filler"}));
+    }
+
+    // Start at login on a full disk: the entry is written whole or not at all, and the failure
+    // says why. QSaveFile by path left a 0-byte entry (nothing started at login) and no error.
+    void theAutostartEntryIsWholeOrAbsentOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("old"); // an entry is there already
+        QTest::newRow("a new entry (was left with 0 bytes)") << false;
+        QTest::newRow("an entry replaced") << true;
+    }
+
+    void theAutostartEntryIsWholeOrAbsentOnAFullDisk()
+    {
+        QFETCH(bool, old);
+        const QString autostart = mountPoint.path() + "/autostart";
+        const QString entry = autostart + "/org.example.tallimar-x.desktop";
+        QVERIFY(QDir().mkpath(autostart));
+        const QByteArray before = "[Desktop Entry]\nType=Application\nName=Old\nExec=tallimar\n";
+        if (old)
+            WriteWholeFile(entry, std::string_view(before.constData(), std::size_t(before.size())));
+        QVERIFY(FillLeaving(mountPoint.path(), 0));
+        const std::string text = "[Desktop Entry]\nType=Application\nName=Tallimar: x\n"
+                                 "Exec=tallimar --countdown=x\n";
+        QString error;
+        StoreCause cause = StoreCause::Unknown;
+        try {
+            WriteWholeFile(entry, text);
+        } catch (const ERegistryException &e) {
+            error = QString::fromUtf8(e.what());
+            cause = e.Cause();
+        }
+        QCOMPARE(error, QStringLiteral("Failed to write '%1'").arg(entry));
+        QCOMPARE(int(cause), int(StoreCause::DiskFull));
+        QCOMPARE(Contents(entry), old ? before : QByteArray("(absent)"));
+        QCOMPARE(QDir(autostart).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 old ? QStringList{"org.example.tallimar-x.desktop"} : QStringList());
     }
 };
 

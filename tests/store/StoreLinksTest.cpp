@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
 #include "store/RegIniFile.h"
+#include "store/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,6 +94,33 @@ int SaveAs(uid_t saver, const QString &config)
             _exit(what == "Failed to set data for 'date'" ? 1
                   : what == "Failed to create key data"   ? 2
                                                           : 4);
+        } catch (...) {
+            _exit(5);
+        }
+        _exit(0);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Writes an autostart entry at config/autostart as the user (root when saver is 0), as Start at
+// login does: 0 written, 1 refused for a link, 2 another store error, anything else something else.
+int WriteEntryAs(uid_t saver, const QString &config)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (saver != 0) {
+            const gid_t groups[] = {saver};
+            if (::setgroups(1, groups) != 0 || ::setgid(saver) != 0 || ::setuid(saver) != 0)
+                _exit(3);
+        }
+        try {
+            WriteWholeFile(config + "/autostart/org.example.tallimar.desktop",
+                           "[Desktop Entry]\nType=Application\nName=Tallimar\nExec=tallimar\n");
+        } catch (const ERegistryException &error) {
+            _exit(error.Cause() == StoreCause::ForeignLink ? 1 : 2);
         } catch (...) {
             _exit(5);
         }
@@ -291,6 +319,73 @@ private Q_SLOTS:
         QCOMPARE(OwnerOf(t + config + "/Tallimar.conf"), Nobody);
         QCOMPARE(SaveAs(Nobody, t + config), 0);
         QVERIFY(Contents(t + config + "/Tallimar.conf").contains("date=47484.5"));
+    }
+
+    // The autostart entry is held to the settings file's rule: a link at the entry is followed
+    // only where its owner could write what it leads to. It was written by path with QSaveFile,
+    // and root wrote into /etc, a user into a third user's folder. The autostart folder's owner
+    // and mode, the link's owner and where it leads, for the user "nobody" (or root) saving.
+    void theAutostartEntryFollowsALinkOnlyWhereASaveWould_data()
+    {
+        QTest::addColumn<int>("saver");
+        QTest::addColumn<QString>("folder"); // "own", "sticky" (root's, 01777), "group" (0775)
+        QTest::addColumn<int>("linkOwner");
+        QTest::addColumn<QString>("leadsTo"); // "user's", "third user's", "root's" folder
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the user's own link to their dotfiles")
+            << int(Nobody) << "own" << int(Nobody) << "user's" << true;
+        QTest::newRow("another user's link in a sticky folder to the user's folder")
+            << int(Nobody) << "sticky" << int(Daemon) << "user's" << false;
+        QTest::newRow("another user's link in a group-writable folder to a third user's")
+            << int(Nobody) << "group" << int(Daemon) << "third user's" << false;
+        QTest::newRow("root saving, the user's link to a root-only folder (root wrote in /etc)")
+            << 0 << "own" << int(Nobody) << "root's" << false;
+        QTest::newRow("root saving, the user's link to their own folder")
+            << 0 << "own" << int(Nobody) << "user's" << true;
+    }
+
+    void theAutostartEntryFollowsALinkOnlyWhereASaveWould()
+    {
+        QFETCH(int, saver);
+        QFETCH(QString, folder);
+        QFETCH(int, linkOwner);
+        QFETCH(QString, leadsTo);
+        QFETCH(bool, written);
+        constexpr uid_t Third = 2;
+        QTemporaryDir top;
+        const QString t = top.path() + '/';
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        QVERIFY(Folder(t + "config", Nobody, 0755));
+        const QString autostart = t + "config/autostart";
+        if (folder == "own")
+            QVERIFY(Folder(autostart, Nobody, 0755));
+        else if (folder == "sticky")
+            QVERIFY(Folder(autostart, 0, 01777));
+        else
+            QVERIFY(Folder(autostart, Nobody, 0775) &&
+                    ::chown(QFile::encodeName(autostart).constData(), Nobody, Daemon) == 0);
+        // Each folder it may lead to is open to the saver, as a careless one is: only the rule
+        // keeps the entry out.
+        const QString to = t + (leadsTo == "user's"         ? "dotfiles"
+                                : leadsTo == "third user's" ? "third"
+                                                            : "etc");
+        QVERIFY(Folder(to,
+                       leadsTo == "user's"   ? Nobody
+                       : leadsTo == "root's" ? 0
+                                             : Third,
+                       leadsTo == "user's" ? 0755 : 0777));
+        const QString entry = autostart + "/org.example.tallimar.desktop";
+        QVERIFY(Link(entry, to + "/x.desktop", uid_t(linkOwner)));
+
+        const int result = WriteEntryAs(uid_t(saver), t + "config");
+        QCOMPARE(result, written ? 0 : 1);
+        QVERIFY(QFileInfo(entry).isSymLink());
+        if (written) {
+            QVERIFY(Contents(to + "/x.desktop").startsWith("[Desktop Entry]"));
+            QCOMPARE(OwnerOf(to + "/x.desktop"), Nobody);
+        } else {
+            QCOMPARE(Entries(to), QStringList());
+        }
     }
 
     // Two copies in pid namespaces of their own (both pid 1) save one file in loops: none fails.

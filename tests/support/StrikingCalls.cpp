@@ -15,13 +15,16 @@ QString interruptedOnce;
 qint64 written = 0;
 mode_t fixedMode = 0;
 std::function<void(const QString &)> beforeEach;
+QString name;
 time_t clockAhead = 0;
+time_t clockAt = 0;
 
 namespace {
 
-bool Hit(const char *name)
+bool Hit(const char *callName, const char *looksUp = nullptr)
 {
-    const QString call = QString::fromLatin1(name);
+    name = looksUp ? QString::fromLocal8Bit(looksUp) : QString();
+    const QString call = QString::fromLatin1(callName);
     if (beforeEach)
         beforeEach(call);
     calls << call;
@@ -44,7 +47,7 @@ bool Hit(const char *name)
 
 int Open(int folder, const char *path, int flags, mode_t m)
 {
-    if (Hit((flags & O_TMPFILE) == O_TMPFILE ? "open nameless" : "open"))
+    if (Hit((flags & O_TMPFILE) == O_TMPFILE ? "open nameless" : "open", path))
         return -1;
     if (noTmpfile && (flags & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
@@ -100,12 +103,13 @@ int Rename(int fromDir, const char *from, int toDir, const char *to)
 }
 int Unlink(int folder, const char *path, int flags)
 {
-    return Hit("unlink") ? -1 : ::unlinkat(folder, path, flags);
+    return Hit("unlink", path) ? -1 : ::unlinkat(folder, path, flags);
 }
 int Stat(int folder, const char *path, struct stat *st, int flags)
 {
-    return Hit(flags & AT_SYMLINK_NOFOLLOW ? "lstat" : "stat") ? -1
-                                                               : ::fstatat(folder, path, st, flags);
+    return Hit(flags & AT_SYMLINK_NOFOLLOW ? "lstat" : "stat", path)
+               ? -1
+               : ::fstatat(folder, path, st, flags);
 }
 int Fchown(int fd, uid_t owner, gid_t group)
 {
@@ -121,11 +125,11 @@ ssize_t Read(int fd, void *bytes, size_t count)
 }
 int Mkdir(int folder, const char *path, mode_t m)
 {
-    return Hit("mkdir") ? -1 : ::mkdirat(folder, path, m);
+    return Hit("mkdir", path) ? -1 : ::mkdirat(folder, path, m);
 }
 ssize_t Readlink(int folder, const char *path, char *target, size_t size)
 {
-    return Hit("readlink") ? -1 : ::readlinkat(folder, path, target, size);
+    return Hit("readlink", path) ? -1 : ::readlinkat(folder, path, target, size);
 }
 int Lock(int fd, int command, struct flock *lock)
 {
@@ -133,7 +137,7 @@ int Lock(int fd, int command, struct flock *lock)
 }
 time_t Now(time_t *now)
 {
-    const time_t t = ::time(nullptr) + clockAhead;
+    const time_t t = clockAt ? clockAt : ::time(nullptr) + clockAhead;
     if (now)
         *now = t;
     return t;
@@ -151,7 +155,9 @@ void Reset(Mode m, int n)
     written = 0;
     fixedMode = 0;
     beforeEach = nullptr;
+    name.clear();
     clockAhead = 0;
+    clockAt = 0;
 }
 
 const SystemCalls Calls{Open,           Write,  Fchmod, Fstat,    Futimens, Fsync,

@@ -25,7 +25,9 @@ extern QString interruptedOnce; // the first call of this name is interrupted (E
 extern qint64 written;          // bytes written by the calls
 extern mode_t fixedMode;        // every file made gets this mode (a vfat mount's fmask); 0 for none
 extern std::function<void(const QString &)> beforeEach; // a look before each call is made
+extern QString name;      // the name the call about to be made looks up in its folder, if any
 extern time_t clockAhead; // the store's clock runs this many seconds ahead (a leftover's age)
+extern time_t clockAt;    // the store's clock stands still at this time; 0 for none
 
 void Reset(Mode m = None, int n = 0);
 extern const SystemCalls Calls;
