@@ -28,4 +28,4 @@ TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox wes
                dbus-daemon dbus-bin python3-dbusmock xclip
                pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop python3-xlib
                at-spi2-core python3-pyatspi gsettings-desktop-schemas desktop-file-utils fonts-droid-fallback
-               locales locales-all libfaketime tzdata)
+               locales locales-all libfaketime tzdata libglib2.0-bin)

@@ -72,3 +72,28 @@ eventually grep -qx 'date=47484.75' "$XDG_CONFIG_HOME/Tallimar.conf" ||
     fail "with one free block: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
 grep -qx 'title=Trip' "$XDG_CONFIG_HOME/Tallimar.conf" || fail "the title was lost"
 echo "PASS: a full disk shows the error box and keeps the file; one free block is enough to save"
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+
+# Start at login on the full disk: the error box says so, and no entry is left (an empty entry
+# that started nothing was left, without a word).
+umount "$XDG_CONFIG_HOME" 2>/dev/null || true
+mount -t tmpfs -o size=64k tmpfs "$XDG_CONFIG_HOME"
+printf '%s' "$before" > "$XDG_CONFIG_HOME/Tallimar.conf"
+mkdir "$XDG_CONFIG_HOME/autostart"
+fill_leaving 0
+start_app
+main=$(window_matching 'Trip$')
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+eventually bash -c "[ \"\$(xdotool getactivewindow)\" = $main ]" || fail "the window never became active"
+xdotool key shift+F10; sleep 0.5; xdotool key Down Down Return
+box=$(window_matching '^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$')
+xdotool windowfocus "$box"
+eventually focused "$box" || fail "the error box for Start at login did not take the focus"
+printf '' | xclip -selection clipboard 2>/dev/null
+xdotool key --clearmodifiers ctrl+c
+entry_said() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "Failed to write '$XDG_CONFIG_HOME/autostart/org.example.tallimar.desktop'
+The disk is full." ]; }
+eventually entry_said || fail "the error box said: $(xclip -o -selection clipboard 2>/dev/null)"
+[ -z "$(ls -A "$XDG_CONFIG_HOME/autostart")" ] ||
+    fail "left in the autostart folder: $(ls -lA "$XDG_CONFIG_HOME/autostart")"
+echo "PASS: Start at login on a full disk says so and leaves no entry"
