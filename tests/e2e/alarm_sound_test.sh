@@ -13,25 +13,46 @@ SOUND_DIR=$WORK/sound
 SOUND_PID= RECORD_PID= XSETTINGS_PID=
 
 sound_cleanup() {
-    for pid in $RECORD_PID $XSETTINGS_PID; do kill "$pid" 2>/dev/null || true; done
+    for pid in $RECORD_PID $XSETTINGS_PID $SOUND_HELPERS; do kill "$pid" 2>/dev/null || true; done
     [ -n "$SOUND_PID" ] && { kill -CONT "$SOUND_PID"; kill "$SOUND_PID"; } 2>/dev/null || true
     notify_cleanup
 }
 trap sound_cleanup EXIT
 
-# A PulseAudio of the test's own: a null sink as the default, on a socket of its own; the program
-# is pointed at it through PULSE_SERVER.
+# A sound server of the test's own with a null sink as the default, on a socket of its own; the
+# program is pointed at it through PULSE_SERVER. PulseAudio where it is installed; where only
+# PipeWire is (a desktop that has it gets no PulseAudio beside it), PipeWire with its session
+# manager and pulse server, all on a runtime folder of the test's own. SOUND_PID is the process
+# that answers the program (frozen for the hung server's case).
+SOUND_HELPERS=
 start_sound_server() {
     mkdir -p "$SOUND_DIR/home"
-    printf '%s\n' "load-module module-native-protocol-unix socket=$SOUND_DIR/native" \
-        'load-module module-null-sink sink_name=tallimar_test' 'set-default-sink tallimar_test' \
-        >"$SOUND_DIR/default.pa"
-    HOME=$SOUND_DIR/home pulseaudio -n -F "$SOUND_DIR/default.pa" --daemonize=no \
-        --exit-idle-time=-1 --use-pid-file=no >"$SOUND_DIR/server.log" 2>&1 &
-    SOUND_PID=$!
-    export PULSE_SERVER=unix:$SOUND_DIR/native
+    if command -v pulseaudio >/dev/null; then
+        printf '%s\n' "load-module module-native-protocol-unix socket=$SOUND_DIR/native" \
+            'load-module module-null-sink sink_name=tallimar_test' 'set-default-sink tallimar_test' \
+            >"$SOUND_DIR/default.pa"
+        HOME=$SOUND_DIR/home pulseaudio -n -F "$SOUND_DIR/default.pa" --daemonize=no \
+            --exit-idle-time=-1 --use-pid-file=no >"$SOUND_DIR/server.log" 2>&1 &
+        SOUND_PID=$!
+        export PULSE_SERVER=unix:$SOUND_DIR/native
+    else
+        local run=$SOUND_DIR/run
+        mkdir -m 0700 -p "$run"
+        local server
+        for server in pipewire wireplumber; do
+            HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run "$server" >>"$SOUND_DIR/server.log" 2>&1 &
+            SOUND_HELPERS+=" $!"
+        done
+        HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run pipewire-pulse >>"$SOUND_DIR/server.log" 2>&1 &
+        SOUND_PID=$!
+        export PULSE_SERVER=unix:$run/pulse/native
+    fi
     sound_up() { pactl info >/dev/null 2>&1; }
     eventually sound_up || fail "the sound server did not start: $(cat "$SOUND_DIR/server.log")"
+    if ! command -v pulseaudio >/dev/null; then
+        pactl load-module module-null-sink sink_name=tallimar_test >/dev/null
+        pactl set-default-sink tallimar_test
+    fi
 }
 
 # Records what the null sink plays from now on.

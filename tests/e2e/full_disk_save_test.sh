@@ -6,6 +6,10 @@
 # new target and title are stored. Needs root for the mount; it lives in a private mount namespace.
 if [ -z "${TALLIMAR_IN_MOUNT_NS:-}" ]; then
     if [ "$(id -u)" -ne 0 ]; then echo "SKIP: mounting a tmpfs needs root"; exit 77; fi
+    # The mount lives in a namespace of its own whose "/" is made private: a chroot's "/" is no
+    # mount point, and a container may give no rights to make a namespace.
+    if ! mountpoint -q /; then echo 'SKIP: "/" is not a mount point (a chroot?), so no private mount of it can be made'; exit 77; fi
+    if ! unshare --mount true 2>/dev/null; then echo "SKIP: no rights to make a mount namespace"; exit 77; fi
     exec unshare --mount --propagation private env TALLIMAR_IN_MOUNT_NS=1 bash "$0" "$@"
 fi
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null # the date box reads MM/DD/YYYY

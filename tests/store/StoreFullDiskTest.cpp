@@ -194,10 +194,24 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        std::printf("SKIP: mounting a tmpfs in a private mount namespace needs root (%s)\n",
-                    std::strerror(errno));
+    // Each need checked on its own, so that the skip names the one that is missing (a chroot is
+    // root and still cannot: its "/" is no mount point to make private).
+    const char *missing = nullptr;
+    int error = 0;
+    if (geteuid() != 0) {
+        missing = "mounting a tmpfs needs root";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        error = errno;
+        missing = "no rights to make a mount namespace";
+    } else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        error = errno;
+        missing = error == EINVAL ? "\"/\" is not a mount point (a chroot?), so no private mount "
+                                    "of it can be made"
+                                  : "\"/\" cannot be made a private mount";
+    }
+    if (missing) {
+        std::printf("SKIP: %s%s%s%s\n", missing, error ? " (" : "",
+                    error ? std::strerror(error) : "", error ? ")" : "");
         return 77;
     }
     QCoreApplication app(argc, argv);
