@@ -26,7 +26,7 @@ step "debootstrap --variant=minbase bookworm"
 start=$SECONDS
 debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian}" >"$root.debootstrap.log" 2>&1 ||
     fail "debootstrap: $(tail -n 5 "$root.debootstrap.log")"
-echo "made in $((SECONDS - start)) s, $(du -sm "$root" | cut -f1) MB"
+echo "made in $((SECONDS - start)) s, $(du -smx "$root" | cut -f1) MB"
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
 mount --rbind /dev "$root/dev"
@@ -95,11 +95,11 @@ done
 
 step "root runs the printed line"
 start=$SECONDS
-before=$(du -sm "$root" | cut -f1)
+before=$(du -smx "$root" | cut -f1)
 # A person answers apt's question; debconf asks nothing of a build's packages.
 yes | in_root env DEBIAN_FRONTEND=noninteractive bash -c "$line" >"$root.line.log" 2>&1 || fail "the printed line failed: $(tail -n 20 "$root.line.log")"
 echo "installed in $((SECONDS - start)) s: $(grep -c '^Unpacking\|^Setting up' "$root.line.log" || true) steps," \
-    "$(( $(du -sm "$root" | cut -f1) - before )) MB of disk"
+    "$(( $(du -smx "$root" | cut -f1) - before )) MB of disk"
 in_root bash -c 'apt-get install -y -qq --no-install-recommends x11-utils >/dev/null' # the test's tool
 
 step "as the user again: scripts/run builds and shows the window on a virtual display"
@@ -122,5 +122,5 @@ status=0
 in_root bash -c 'cd /root/tallimar && scripts/test' >"$root.test.log" 2>&1 || status=$?
 grep -E '^(Installing|Installed|Note:)|tests passed|did not run|^  [a-z_0-9]+: ' "$root.test.log" || true
 [ "$status" = 0 ] || fail "scripts/test ended with $status: $(grep -A30 'tests FAILED' "$root.test.log" | head -n 40)"
-echo "scripts/test in $((SECONDS - start)) s; the root is now $(du -sm --exclude=proc --exclude=sys --exclude=dev "$root" | cut -f1) MB"
+echo "scripts/test in $((SECONDS - start)) s; the root is now $(du -smx "$root" | cut -f1) MB"
 echo "PASS: the two commands work on a fresh Debian 12, as a user and as root"
