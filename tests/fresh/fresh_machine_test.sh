@@ -97,7 +97,7 @@ step "root runs the printed line"
 start=$SECONDS
 before=$(du -smx "$root" | cut -f1)
 # A person answers apt's question; debconf asks nothing of a build's packages.
-yes | in_root env DEBIAN_FRONTEND=noninteractive bash -c "$line" >"$root.line.log" 2>&1 || fail "the printed line failed: $(tail -n 20 "$root.line.log")"
+in_root env DEBIAN_FRONTEND=noninteractive bash -c "$line" < <(yes) >"$root.line.log" 2>&1 || fail "the printed line failed: $(tail -n 20 "$root.line.log")"
 echo "installed in $((SECONDS - start)) s: $(grep -c '^Unpacking\|^Setting up' "$root.line.log" || true) steps," \
     "$(( $(du -smx "$root" | cut -f1) - before )) MB of disk"
 in_root bash -c 'apt-get install -y -qq --no-install-recommends x11-utils >/dev/null' # the test's tool
