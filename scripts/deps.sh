@@ -65,10 +65,14 @@ build_as_owner() {
     owner=$(stat -c %U .)
     [ "$owner" != root ] || return 0
     echo "Building as $owner, who owns this tree (the packages were installed as root)." >&2
-    local home
+    local home keep=()
     home=$(getent passwd "$owner" | cut -d: -f6)
-    exec runuser -u "$owner" -- env -u XDG_RUNTIME_DIR -u XAUTHORITY HOME="$home" USER="$owner" \
-        LOGNAME="$owner" "$@"
+    # The owner's own session (sudo in their desktop) is kept; root's is no use to them.
+    local v
+    for v in XDG_RUNTIME_DIR XAUTHORITY; do
+        [ -n "${!v:-}" ] && [ "$(stat -c %U "${!v}" 2>/dev/null)" = "$owner" ] || keep+=(-u "$v")
+    done
+    exec runuser -u "$owner" -- env "${keep[@]}" HOME="$home" USER="$owner" LOGNAME="$owner" "$@"
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libacl1-dev libattr1-dev

@@ -40,13 +40,14 @@ git clone -q "$here" "$root/home/ann/tallimar"
 chroot "$root" chown -R ann:ann /home/ann/tallimar
 git clone -q "$here" "$root/root/tallimar"
 
-# The window of a run on a virtual display: the title of the program's top-level window, read with
+# The window of a run on a virtual display (its socket may be an abstract one alone, so the
+# display is found by its lock file): the title of the program's top-level window, read with
 # xprop (x11-utils, installed as the test's own tool).
 title_on_virtual_display() {
     in_root bash -c '
         for auth in /tmp/xvfb-run.*/Xauthority; do [ -f "$auth" ] || continue
-            for socket in /tmp/.X11-unix/X*; do
-                d=:${socket##*/X}
+            for lock in /tmp/.X*-lock; do
+                d=${lock#/tmp/.X}; d=:${d%-lock}
                 for id in $(DISPLAY=$d XAUTHORITY=$auth xwininfo -root -tree 2>/dev/null |
                             sed -n "s/^ *\(0x[0-9a-f]*\) \".*Days.*/\1/p"); do
                     DISPLAY=$d XAUTHORITY=$auth xprop -id "$id" _NET_WM_NAME; exit 0
