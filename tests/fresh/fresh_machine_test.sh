@@ -49,7 +49,7 @@ title_on_virtual_display() {
             for lock in /tmp/.X*-lock; do
                 d=${lock#/tmp/.X}; d=:${d%-lock}
                 for id in $(DISPLAY=$d XAUTHORITY=$auth xwininfo -root -tree 2>/dev/null |
-                            sed -n "s/^ *\(0x[0-9a-f]*\) \".*Days.*/\1/p"); do
+                            sed -n "s/^ *\(0x[0-9a-f]*\) \".*(\"tallimar\" \"tallimar\").*/\1/p"); do
                     DISPLAY=$d XAUTHORITY=$auth xprop -id "$id" _NET_WM_NAME; exit 0
                 done
             done
