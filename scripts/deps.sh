@@ -39,9 +39,10 @@ ensure_packages() {
         export TALLIMAR_APT_UPDATED=1
     fi
     local summary log
+    # apt answers "no" here and so ends with 1: only what it printed counts.
     summary=$(LC_ALL=C apt-get install --no-install-recommends --assume-no "${missing[@]}" 2>/dev/null |
         sed -n 's/^\([0-9]*\) newly installed.*/\1 packages/p; s/^Need to get \([^ ]* [^ ]*\).*/\1 to download/p;
-                s/^After this operation, \([^ ]* [^ ]*\) of additional.*/\1 of disk/p' | paste -sd, - | sed 's/,/, /g')
+                s/^After this operation, \([^ ]* [^ ]*\) of additional.*/\1 of disk/p' | paste -sd, - | sed 's/,/, /g' || true)
     echo "Installing ${#missing[@]} packages named here, with what they need (${summary:-sizes unknown})..." >&2
     log=$(mktemp)
     local start=$SECONDS
