@@ -3,6 +3,7 @@
 #include "core/DateBoxEdit.h"
 #include "core/DateTime.h"
 #include "core/Errors.h"
+#include "core/Reminders.h"
 #include "core/SettingsStore.h"
 #include "core/ZoneRules.h"
 #include "platform/Application.h"
@@ -48,10 +49,21 @@ QString Line(const std::optional<std::string> &name, const QString &file)
             [&title](const std::string &text) { title = ToQString(text); }, target,
             name.value_or("Tallimar"));
         when = target == 0 ? Translated("(no target)") : MomentText(target);
-        // A moment kept in a zone of its own is that zone's date and time.
+        // A moment kept in a zone of its own is that zone's date and time; how it goes on, in the
+        // words of the options that set it.
+        QStringList kept;
         const std::string zone = LoadZone(open);
-        if (target != 0 && !zone.empty())
-            when += QStringLiteral(" (%1)").arg(ToQString(zone));
+        if (!zone.empty())
+            kept << ToQString(zone);
+        const CountdownChoices choices = LoadChoices(open);
+        if (choices.repeat != Repeat::Never)
+            kept << QStringLiteral("repeat ") + QLatin1String(RepeatWord(choices.repeat).data());
+        if (!choices.reminders.empty())
+            kept << QStringLiteral("remind ") + ToQString(RemindersText(choices.reminders));
+        if (choices.countUp)
+            kept << QStringLiteral("count-up on");
+        if (target != 0 && !kept.isEmpty())
+            when += QStringLiteral(" (%1)").arg(kept.join(QStringLiteral("; ")));
     } catch (const std::exception &error) {
         when = Translated("(cannot be read: %1)").arg(ErrorMessage(error).section(u'\n', 0, 0));
     }
@@ -73,6 +85,18 @@ int ListCountdowns()
 
 int SetCountdownTarget(const CommandLine &line)
 {
+    if (!line.setsTarget) {
+        // The choices alone: the target and every other value stay as they are.
+        try {
+            SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp);
+        } catch (const std::exception &error) {
+            Say(stderr,
+                QStringLiteral("tallimar: ") + ErrorMessage(error).replace(u'\n', u' ') + u'\n');
+            return 1;
+        }
+        AskToReload(CountdownFile(CurrentCountdown()));
+        return 0;
+    }
     const QString text = QString::fromStdString(line.moment);
     // "…T18:00+09:00" and "…Z" keep the moment at that offset; --zone names a zone.
     std::optional<std::string> zone = line.zone;
@@ -128,6 +152,8 @@ int SetCountdownTarget(const CommandLine &line)
         if (zone && zone->empty() && LoadZone(StoreOpener()).empty())
             zone.reset();
         SaveSettings(StoreOpener(), DecimalSeparator(), target, title, zone);
+        if (line.repeat || line.reminders || line.countUp)
+            SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp);
     } catch (const std::exception &error) {
         Say(stderr,
             QStringLiteral("tallimar: ") + ErrorMessage(error).replace(u'\n', u' ') + u'\n');

@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 
 #include "core/CountdownNames.h"
+#include "core/Reminders.h"
 
 CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
 {
@@ -32,7 +33,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             value = argument.substr(argument.find('=') + 1);
         }
         const bool takesValue = option == "--countdown" || option == "-c" || option == "--set" ||
-                                option == "--title" || option == "--zone";
+                                option == "--title" || option == "--zone" || option == "--repeat" ||
+                                option == "--remind" || option == "--count-up";
         if (takesValue && !value) {
             if (i + 1 >= options.size())
                 return refuse("option '" + std::string(option) + "' needs a value");
@@ -49,6 +51,21 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             line.title = std::string(*value);
         } else if (option == "--zone") {
             line.zone = std::string(*value);
+        } else if (option == "--repeat") {
+            line.repeat = ReadRepeat(*value);
+            if (!line.repeat)
+                return refuse("'" + std::string(*value) +
+                              "' is no repeat (write never, yearly, monthly, weekly or daily)");
+        } else if (option == "--remind") {
+            line.reminders = ReadReminders(*value);
+            if (!line.reminders || value->empty())
+                return refuse("'" + std::string(*value) +
+                              "' is no list of reminders (write 1d,1h,10m: whole days, hours or "
+                              "minutes before; or none)");
+        } else if (option == "--count-up") {
+            if (*value != "on" && *value != "off")
+                return refuse("'" + std::string(*value) + "' is neither on nor off");
+            line.countUp = *value == "on";
         } else if (argument == "--list") {
             list = true;
         } else if (argument == "--new") {
@@ -57,8 +74,13 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             line.configure = true;
         }
     }
-    if (list && (set || line.title || line.zone || line.fresh || line.configure || line.countdown))
+    const bool choices = line.repeat || line.reminders || line.countUp;
+    if (list && (set || choices || line.title || line.zone || line.fresh || line.configure ||
+                 line.countdown))
         return refuse("'--list' goes with no other option");
+    if (choices && (line.fresh || line.configure))
+        return refuse("'--repeat', '--remind' and '--count-up' store a choice without a window: "
+                      "they go with no '--new' or '--configure'");
     if (line.title && !set)
         return refuse("'--title' goes with '--set'");
     if (line.zone && !set)
@@ -68,9 +90,10 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
                       "'--configure'");
     if (line.fresh && line.countdown)
         return refuse("'--new' picks a name of its own: it goes with no '--countdown'");
-    line.action = list  ? CommandLineAction::List
-                  : set ? CommandLineAction::Set
-                        : CommandLineAction::Run;
+    line.setsTarget = set;
+    line.action = list             ? CommandLineAction::List
+                  : set || choices ? CommandLineAction::Set
+                                   : CommandLineAction::Run;
     return line;
 }
 
@@ -84,6 +107,8 @@ std::string HelpText()
     return "Usage: tallimar [--countdown NAME] [--configure]\n"
            "       tallimar --new\n"
            "       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]\n"
+           "       tallimar [--countdown NAME] [--repeat R] [--remind LIST]\n"
+           "                [--count-up on|off]\n"
            "       tallimar --list | --help | --version\n"
            "\n"
            "Counts down the days, hours, minutes and seconds to one moment you\n"
@@ -107,6 +132,15 @@ std::string HelpText()
            "  --zone ZONE           with --set: keep the moment in the time zone ZONE\n"
            "                        (\"Asia/Tokyo\", \"UTC+09:00\") or in local time\n"
            "                        (\"local\"); a DATE ending in \"+09:00\" or \"Z\" too\n"
+           "  --repeat R            the moment comes back: never, yearly, monthly,\n"
+           "                        weekly or daily, at the same time of day; a day\n"
+           "                        a month or a year lacks (the 31st, 29 February)\n"
+           "                        is that month's last day\n"
+           "  --remind LIST         a notice before the moment: \"1d,1h,10m\" (days,\n"
+           "                        hours, minutes before), or \"none\"\n"
+           "  --count-up on|off     after the moment, count the time since it\n"
+           "                        (with --set, or alone: these store the choice\n"
+           "                        and exit)\n"
            "  --help                show this text and exit\n"
            "  --version             show the version and exit\n"
            "\n"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Repeat.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +16,7 @@ enum class CommandLineAction {
     Version,
     Help,
     List,    // each countdown's name, target and title
-    Set,     // store a target (and a title) and end
+    Set,     // store a target (and a title), or only the choices, and end
     Refused, // an option without its value, or options that do not go together: problem says
 };
 
@@ -26,7 +29,12 @@ struct CommandLine
     std::string moment;                   // --set TEXT
     std::optional<std::string> title;     // --title TEXT, with --set
     std::optional<std::string> zone;      // --zone NAME, with --set: "local" for local time
-    std::string problem;                  // for Refused: one line, no "tallimar: " before it
+    // With --set or alone (Set with no moment): how the countdown goes on, each read already.
+    std::optional<Repeat> repeat;                       // --repeat never|yearly|...
+    std::optional<std::vector<std::int32_t>> reminders; // --remind 1d,1h,10m|none
+    std::optional<bool> countUp;                        // --count-up on|off
+    bool setsTarget = false;                            // --set was given
+    std::string problem; // for Refused: one line, no "tallimar: " before it
 };
 
 // The first of "--help" and "--version" among the arguments (after the program's name) decides,

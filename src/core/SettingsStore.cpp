@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/Reminders.h"
 
 void LoadSettings(const SettingsOpener &open, char decimalSeparator,
                   const std::function<void(const std::string &)> &setCaption, TDateTime &target,
@@ -55,5 +56,31 @@ void SaveZone(const SettingsOpener &open, const std::string &zone)
 {
     const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
     ini->WriteString(SettingsSection, "zone", zone);
+    ini->UpdateFile();
+}
+
+CountdownChoices LoadChoices(const SettingsOpener &open)
+{
+    const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
+    CountdownChoices choices;
+    choices.repeat =
+        ReadRepeat(ini->ReadString(SettingsSection, "repeat", "never")).value_or(Repeat::Never);
+    choices.reminders = ReadReminders(ini->ReadString(SettingsSection, "remind", "none"))
+                            .value_or(choices.reminders);
+    choices.countUp = ini->ReadString(SettingsSection, "countup", "off") == "on";
+    return choices;
+}
+
+void SaveChoices(const SettingsOpener &open, std::optional<Repeat> repeat,
+                 const std::optional<std::vector<std::int32_t>> &reminders,
+                 std::optional<bool> countUp)
+{
+    const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
+    if (repeat)
+        ini->WriteString(SettingsSection, "repeat", std::string(RepeatWord(*repeat)));
+    if (reminders)
+        ini->WriteString(SettingsSection, "remind", RemindersText(*reminders));
+    if (countUp)
+        ini->WriteString(SettingsSection, "countup", *countUp ? "on" : "off");
     ini->UpdateFile();
 }

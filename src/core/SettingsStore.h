@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/Repeat.h"
+
+#include <cstdint>
+#include <vector>
 
 #include <functional>
 #include <memory>
@@ -49,6 +53,22 @@ void LoadSettings(const SettingsOpener &open, char decimalSeparator,
 std::string LoadZone(const SettingsOpener &open);
 // Keeps the zone alone; no other value is written.
 void SaveZone(const SettingsOpener &open, const std::string &zone);
+
+// How the countdown goes on (the "repeat", "remind" and "countup" values): a file without them,
+// or with a value this program cannot read (a later version's), goes on as one that never repeats,
+// reminds of nothing and counts on below zero. ReadString's failures pass through.
+struct CountdownChoices
+{
+    Repeat repeat = Repeat::Never;
+    std::vector<std::int32_t> reminders; // minutes before the moment, longest first
+    bool countUp = false;
+    bool operator==(const CountdownChoices &) const = default;
+};
+CountdownChoices LoadChoices(const SettingsOpener &open);
+// Keeps the choices given, in one step; those not given, and every other value, stay as they are.
+void SaveChoices(const SettingsOpener &open, std::optional<Repeat> repeat,
+                 const std::optional<std::vector<std::int32_t>> &reminders,
+                 std::optional<bool> countUp);
 
 // Writes the target's number text, then the title (and the zone, when one is given), and keeps
 // them in one step: after a failure the store holds the earlier values whole.

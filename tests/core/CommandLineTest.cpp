@@ -203,3 +203,83 @@ TEST(CommandLineTexts, VersionHelpAndNoDisplay)
 }
 
 } // namespace
+
+namespace {
+
+// How the countdown goes on, stored with --set or alone (no window), each value read here so that
+// a wrong one is refused before anything is written.
+TEST(ReadCommandLine, RepeatRemindAndCountUp)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string_view> arguments;
+        A action;
+        std::optional<Repeat> repeat;
+        std::optional<std::vector<std::int32_t>> reminders;
+        std::optional<bool> countUp;
+        bool setsTarget;
+    };
+    using M = std::vector<std::int32_t>;
+    const Case cases[] = {
+        {"alone",
+         {"tallimar", "-c", "Mum", "--repeat", "yearly"},
+         A::Set,
+         Repeat::Yearly,
+         {},
+         {},
+         false},
+        {"with --set",
+         {"tallimar", "--set", "2031-05-04 09:00", "--repeat=weekly", "--remind", "1d,10m"},
+         A::Set,
+         Repeat::Weekly,
+         M{1440, 10},
+         {},
+         true},
+        {"no reminders", {"tallimar", "--remind", "none"}, A::Set, {}, M{}, {}, false},
+        {"count up on", {"tallimar", "--count-up", "on"}, A::Set, {}, {}, true, false},
+        {"count up off", {"tallimar", "--count-up=off"}, A::Set, {}, {}, false, false},
+        {"never again", {"tallimar", "--repeat", "never"}, A::Set, Repeat::Never, {}, {}, false},
+    };
+    for (const Case &c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.name << ": " << line.problem;
+        EXPECT_EQ(line.repeat, c.repeat) << c.name;
+        EXPECT_EQ(line.reminders, c.reminders) << c.name;
+        EXPECT_EQ(line.countUp, c.countUp) << c.name;
+        EXPECT_EQ(line.setsTarget, c.setsTarget) << c.name;
+    }
+}
+
+TEST(ReadCommandLine, WrongChoicesAreRefusedSayingWhatIsRead)
+{
+    const struct
+    {
+        std::vector<std::string_view> arguments;
+        const char *problem;
+    } cases[] = {
+        {{"tallimar", "--repeat", "annually"},
+         "'annually' is no repeat (write never, yearly, monthly, weekly or daily)"},
+        {{"tallimar", "--repeat", "Yearly"},
+         "'Yearly' is no repeat (write never, yearly, monthly, weekly or daily)"},
+        {{"tallimar", "--remind", "1 hour"},
+         "'1 hour' is no list of reminders (write 1d,1h,10m: whole days, hours or minutes "
+         "before; or none)"},
+        {{"tallimar", "--remind", ""},
+         "'' is no list of reminders (write 1d,1h,10m: whole days, hours or minutes before; or "
+         "none)"},
+        {{"tallimar", "--count-up", "yes"}, "'yes' is neither on nor off"},
+        {{"tallimar", "--repeat"}, "option '--repeat' needs a value"},
+        {{"tallimar", "--list", "--repeat", "daily"}, "'--list' goes with no other option"},
+        {{"tallimar", "--new", "--remind", "1h"},
+         "'--repeat', '--remind' and '--count-up' store a choice without a window: they go with "
+         "no '--new' or '--configure'"},
+    };
+    for (const auto &c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_EQ(line.action, A::Refused) << c.problem;
+        EXPECT_EQ(line.problem, c.problem);
+    }
+}
+
+} // namespace

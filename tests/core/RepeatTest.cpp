@@ -141,8 +141,7 @@ TEST(Repeat, WordsReadBack)
 TEST(Occurrence, EndsWithTheYear9999)
 {
     EXPECT_EQ(Occurrence(2958465 + Noon, Repeat::Daily, CalendarKind::Gregorian, 1), std::nullopt);
-    EXPECT_EQ(Occurrence(2958101 + Noon, Repeat::Yearly, CalendarKind::Gregorian, 1),
-              std::nullopt);
+    EXPECT_EQ(Occurrence(2958101 + Noon, Repeat::Yearly, CalendarKind::Gregorian, 1), std::nullopt);
     EXPECT_DOUBLE_EQ(*Occurrence(46391 + Noon, Repeat::Daily, CalendarKind::Gregorian, 0),
                      46391 + Noon);
 }
