@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>الاستخدام: tallimar [--countdown NAME] [--configure]
            tallimar --new
            tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+           tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                    [--count-up on|off]
            tallimar --list | --help | --version
 
 يعدّ الأيام والساعات والدقائق والثواني حتى لحظة تختارها، في نافذة صغيرة
@@ -95,6 +108,14 @@ See tallimar(1).
   --zone ZONE           مع --set: إبقاء اللحظة في المنطقة الزمنية ZONE
                         («Asia/Tokyo»، «UTC+09:00») أو بالتوقيت المحلي
                         («local»)؛ وكذلك DATE ينتهي بـ«+09:00» أو «Z»
+  --repeat R            تعود اللحظة: never أو yearly أو monthly أو weekly
+                        أو daily، في الساعة نفسها؛ واليوم الذي لا يوجد في
+                        شهر أو سنة (الحادي والثلاثون، 29 فبراير) يصبح آخر
+                        يوم في ذلك الشهر
+  --remind LIST         تنبيه قبل اللحظة: &quot;1d,1h,10m&quot; (أيام، ساعات، دقائق
+                        قبلها)، أو &quot;none&quot;
+  --count-up on|off     بعد اللحظة، عُدّ الوقت المنقضي منذها
+                        (مع --set أو وحدها: تحفظ الاختيار وتخرج)
   --help                عرض هذا النص والخروج
   --version             عرض الإصدار والخروج
 
@@ -352,6 +373,110 @@ See tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>المنطقة الزمنية…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>التكرار</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>كل سنة</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>كل شهر</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>كل أسبوع</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>ذكّرني</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>قبل يوم</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>قبل ساعة</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>قبل عشر دقائق</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>بعد الموعد</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>متابعة العد تحت الصفر</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>العد التصاعدي</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>الوقت منذ الموعد</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>خلال %Ln يوم: %1</numerusform>
+            <numerusform>خلال يوم واحد: %1</numerusform>
+            <numerusform>خلال يومين: %1</numerusform>
+            <numerusform>خلال %Ln أيام: %1</numerusform>
+            <numerusform>خلال %Ln يومًا: %1</numerusform>
+            <numerusform>خلال %Ln يوم: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>خلال %Ln ساعة: %1</numerusform>
+            <numerusform>خلال ساعة واحدة: %1</numerusform>
+            <numerusform>خلال ساعتين: %1</numerusform>
+            <numerusform>خلال %Ln ساعات: %1</numerusform>
+            <numerusform>خلال %Ln ساعة: %1</numerusform>
+            <numerusform>خلال %Ln ساعة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>خلال %Ln دقيقة: %1</numerusform>
+            <numerusform>خلال دقيقة واحدة: %1</numerusform>
+            <numerusform>خلال دقيقتين: %1</numerusform>
+            <numerusform>خلال %Ln دقائق: %1</numerusform>
+            <numerusform>خلال %Ln دقيقة: %1</numerusform>
+            <numerusform>خلال %Ln دقيقة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>منذ %1 يوم %2</numerusform>
+            <numerusform>منذ %1 يوم %2</numerusform>
+            <numerusform>منذ %1 يوم %2</numerusform>
+            <numerusform>منذ %1 أيام %2</numerusform>
+            <numerusform>منذ %1 يومًا %2</numerusform>
+            <numerusform>منذ %1 يوم %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>Aufruf: tallimar [--countdown NAME] [--configure]
         tallimar --new
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                 [--count-up on|off]
         tallimar --list | --help | --version
 
 Zählt die Tage, Stunden, Minuten und Sekunden bis zu einem Zeitpunkt,
@@ -97,6 +110,15 @@ und entfernt einen. Alles andere auf der Befehlszeile wird übergangen.
   --zone ZONE           mit --set: den Zeitpunkt in der Zeitzone ZONE halten
                         („Asia/Tokyo“, „UTC+09:00“) oder in Ortszeit
                         („local“); ebenso ein DATE mit „+09:00“ oder „Z“ am Ende
+  --repeat R            der Zeitpunkt kehrt wieder: never, yearly, monthly,
+                        weekly oder daily, zur selben Uhrzeit; ein Tag, den
+                        ein Monat oder Jahr nicht hat (der 31., 29. Februar),
+                        ist der letzte Tag des Monats
+  --remind LIST         ein Hinweis vor dem Zeitpunkt: „1d,1h,10m“ (Tage,
+                        Stunden, Minuten vorher) oder „none“
+  --count-up on|off     nach dem Zeitpunkt die Zeit seitdem zählen
+                        (mit --set oder allein: sie speichern die Wahl
+                        und beenden)
   --help                diesen Text zeigen und beenden
   --version             die Version zeigen und beenden
 
@@ -352,6 +374,94 @@ Siehe tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>Zeitzone…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Jedes Jahr</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>Einen Tag vorher</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>Eine Stunde vorher</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>Zehn Minuten vorher</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>Nach dem Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>Unter null weiterzählen</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Hochzählen</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>Die Zeit seit dem Zeitpunkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>In %Ln Tag: %1</numerusform>
+            <numerusform>In %Ln Tagen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>In %Ln Stunde: %1</numerusform>
+            <numerusform>In %Ln Stunden: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>In %Ln Minute: %1</numerusform>
+            <numerusform>In %Ln Minuten: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>seit %1 Tag %2</numerusform>
+            <numerusform>seit %1 Tagen %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>Uso: tallimar [--countdown NAME] [--configure]
      tallimar --new
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+     tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+              [--count-up on|off]
      tallimar --list | --help | --version
 
 Cuenta atrás los días, horas, minutos y segundos hasta el momento que
@@ -97,6 +110,15 @@ inicia una al iniciar sesión y quita una. Todo lo demás en la línea de
   --zone ZONE           con --set: mantener el momento en la zona horaria ZONE
                         («Asia/Tokyo», «UTC+09:00») o en la hora local
                         («local»); también una DATE que termine en «+09:00» o «Z»
+  --repeat R            el momento vuelve: never, yearly, monthly, weekly
+                        o daily, a la misma hora; un día que falta en un
+                        mes o un año (el 31, el 29 de febrero) es el último
+                        día de ese mes
+  --remind LIST         un aviso antes del momento: «1d,1h,10m» (días,
+                        horas, minutos antes), o «none»
+  --count-up on|off     tras el momento, contar el tiempo transcurrido
+                        (con --set, o solas: guardan la elección y
+                        terminan)
   --help                mostrar este texto y salir
   --version             mostrar la versión y salir
 
@@ -352,6 +374,94 @@ Véase tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>Zona horaria…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Cada año</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>Un día antes</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>Una hora antes</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>Diez minutos antes</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>Después del momento</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>Seguir bajo cero</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Contar hacia arriba</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>El tiempo desde el momento</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>En %Ln día: %1</numerusform>
+            <numerusform>En %Ln días: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>En %Ln hora: %1</numerusform>
+            <numerusform>En %Ln horas: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>En %Ln minuto: %1</numerusform>
+            <numerusform>En %Ln minutos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>hace %1 día %2</numerusform>
+            <numerusform>hace %1 días %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>کاربرد: tallimar [--countdown NAME] [--configure]
         tallimar --new
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                 [--count-up on|off]
         tallimar --list | --help | --version
 
 روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌ها را تا لحظه‌ای که برمی‌گزینید، در
@@ -96,6 +109,15 @@ See tallimar(1).
   --zone ZONE           همراه --set: لحظه را در منطقهٔ زمانی ZONE نگه می‌دارد
                         («Asia/Tokyo»، «UTC+09:00») یا در وقت محلی
                         («local»)؛ همچنین DATE‌ای که به «+09:00» یا «Z» ختم شود
+  --repeat R            آن لحظه تکرار می‌شود: never، yearly، monthly،
+                        weekly یا daily، در همان ساعت؛ روزی که ماه یا
+                        سال ندارد (سی‌ویکم، اسفند سی‌ام) آخرین روز آن ماه
+                        می‌شود
+  --remind LIST         یادآوری پیش از آن لحظه: «1d,1h,10m» (روز، ساعت،
+                        دقیقه پیش از آن)، یا «none»
+  --count-up on|off     پس از آن لحظه، زمان گذشته را بشمار
+                        (با --set یا به‌تنهایی: انتخاب را ذخیره می‌کنند
+                        و خارج می‌شوند)
   --help                نمایش این متن و خروج
   --version             نمایش نسخه و خروج
 
@@ -348,6 +370,90 @@ See tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>منطقهٔ زمانی…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>تکرار</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>هر سال</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>هر ماه</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>هر هفته</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>هر روز</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>یادآوری</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>یک روز قبل</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>یک ساعت قبل</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>ده دقیقه قبل</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>پس از آن لحظه</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>ادامه به زیر صفر</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>شمارش رو به بالا</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>زمان گذشته از آن لحظه</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln روز دیگر: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln ساعت دیگر: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln دقیقه دیگر: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>%1 روز %2 گذشته</numerusform>
+        </translation>
     </message>
 </context>
 <context>

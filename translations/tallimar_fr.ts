@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>Usage : tallimar [--countdown NAME] [--configure]
         tallimar --new
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                 [--count-up on|off]
         tallimar --list | --help | --version
 
 Décompte les jours, heures, minutes et secondes jusqu’au moment que vous
@@ -97,6 +110,15 @@ supprime un. Tout le reste de la ligne de commande est ignoré.
   --zone ZONE           avec --set : garder le moment dans le fuseau horaire ZONE
                         (« Asia/Tokyo », « UTC+09:00 ») ou en heure locale
                         (« local ») ; de même une DATE finissant par « +09:00 » ou « Z »
+  --repeat R            le moment revient : never, yearly, monthly, weekly
+                        ou daily, à la même heure ; un jour qui manque à un
+                        mois ou à une année (le 31, le 29 février) devient
+                        le dernier jour du mois
+  --remind LIST         un avis avant le moment : « 1d,1h,10m » (jours,
+                        heures, minutes avant), ou « none »
+  --count-up on|off     après le moment, compter le temps écoulé depuis
+                        (avec --set, ou seules : elles enregistrent le
+                        choix et quittent)
   --help                afficher ce texte et quitter
   --version             afficher la version et quitter
 
@@ -352,6 +374,94 @@ Voir tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>Fuseau horaire…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Me rappeler</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>Un jour avant</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>Une heure avant</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>Dix minutes avant</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>Après le moment</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>Continuer sous zéro</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Compter depuis</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>Le temps écoulé depuis le moment</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Dans %Ln jour : %1</numerusform>
+            <numerusform>Dans %Ln jours : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Dans %Ln heure : %1</numerusform>
+            <numerusform>Dans %Ln heures : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Dans %Ln minute : %1</numerusform>
+            <numerusform>Dans %Ln minutes : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>depuis %1 jour %2</numerusform>
+            <numerusform>depuis %1 jours %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

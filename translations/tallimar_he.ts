@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>שימוש: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 סופר לאחור את הימים, השעות, הדקות והשניות עד לרגע שתבחרו, בחלון קטן
@@ -95,6 +108,13 @@ See tallimar(1).
   --zone ZONE           עם --set: לשמור את הרגע באזור הזמן ZONE
                         (‏&quot;Asia/Tokyo&quot;, ‏&quot;UTC+09:00&quot;) או בשעון המקומי
                         (‏&quot;local&quot;); כך גם DATE שמסתיים ב-&quot;+09:00&quot; או &quot;Z&quot;
+  --repeat R            הרגע חוזר: never, yearly, monthly, weekly או
+                        daily, באותה שעה; יום שאין בחודש או בשנה (ה־31,
+                        29 בפברואר) הוא היום האחרון של אותו חודש
+  --remind LIST         הודעה לפני הרגע: &quot;1d,1h,10m&quot; (ימים, שעות, דקות
+                        לפני), או &quot;none&quot;
+  --count-up on|off     אחרי הרגע, לספור את הזמן שעבר מאז
+                        (עם --set או לבד: שומרות את הבחירה ויוצאות)
   --help                הצגת טקסט זה ויציאה
   --version             הצגת הגרסה ויציאה
 
@@ -348,6 +368,94 @@ See tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>אזור זמן…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>אף פעם</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>כל שנה</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>כל חודש</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>כל שבוע</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>כל יום</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>תזכורת</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>יום לפני</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>שעה לפני</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>עשר דקות לפני</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>אחרי הרגע</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>להמשיך מתחת לאפס</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>לספור קדימה</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>הזמן מאז הרגע</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>בעוד %Ln יום: %1</numerusform>
+            <numerusform>בעוד %Ln ימים: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>בעוד %Ln שעה: %1</numerusform>
+            <numerusform>בעוד %Ln שעות: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>בעוד %Ln דקה: %1</numerusform>
+            <numerusform>בעוד %Ln דקות: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>לפני %1 יום %2</numerusform>
+            <numerusform>לפני %1 ימים %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

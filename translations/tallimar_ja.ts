@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>使い方: tallimar [--countdown NAME] [--configure]
      tallimar --new
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+     tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+              [--count-up on|off]
      tallimar --list | --help | --version
 
 選んだ時刻までの日、時、分、秒を、小さなウィンドウとタスクバーの項目で
@@ -96,6 +109,13 @@ See tallimar(1).
   --zone ZONE           --set と共に: 時刻をタイムゾーン ZONE で保持
                         (「Asia/Tokyo」、「UTC+09:00」)またはローカル時刻
                         (「local」)で保持。「+09:00」や「Z」で終わる DATE も同様
+  --repeat R            その時刻を繰り返す: never、yearly、monthly、weekly、
+                        daily のいずれか。時刻は同じ。月や年にない日
+                        (31日、2月29日) はその月の最終日
+  --remind LIST         その時刻の前の通知: &quot;1d,1h,10m&quot; (何日・何時間・
+                        何分前か)、または &quot;none&quot;
+  --count-up on|off     その時刻の後、経過時間を数える
+                        (--set と共に、または単独で: 選択を保存して終了)
   --help                このテキストを表示して終了
   --version             バージョンを表示して終了
 
@@ -348,6 +368,90 @@ tallimar(1) を参照してください。
     <message>
         <source>Time zone…</source>
         <translation>タイムゾーン…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>毎年</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>1日前</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>1時間前</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>10分前</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>その時刻の後</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>マイナスで数え続ける</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>経過時間を数える</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>その時刻からの経過時間</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln日後: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln時間後: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln分後: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>%1日 %2 経過</numerusform>
+        </translation>
     </message>
 </context>
 <context>

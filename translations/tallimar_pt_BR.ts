@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>Uso: tallimar [--countdown NAME] [--configure]
      tallimar --new
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+     tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+              [--count-up on|off]
      tallimar --list | --help | --version
 
 Conta os dias, horas, minutos e segundos até um momento que você
@@ -97,6 +110,15 @@ ignorado.
   --zone ZONE           com --set: manter o momento no fuso horário ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) ou na hora local
                         (&quot;local&quot;); também uma DATE terminada em &quot;+09:00&quot; ou &quot;Z&quot;
+  --repeat R            o momento volta: never, yearly, monthly, weekly ou
+                        daily, no mesmo horário; um dia que falta a um mês
+                        ou ano (o dia 31, 29 de fevereiro) é o último dia
+                        desse mês
+  --remind LIST         um aviso antes do momento: &quot;1d,1h,10m&quot; (dias,
+                        horas, minutos antes), ou &quot;none&quot;
+  --count-up on|off     depois do momento, contar o tempo desde então
+                        (com --set, ou sozinhas: guardam a escolha e
+                        encerram)
   --help                mostrar este texto e sair
   --version             mostrar a versão e sair
 
@@ -352,6 +374,94 @@ Veja tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>Fuso horário…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Todo ano</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Todo mês</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Toda semana</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todo dia</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>Um dia antes</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>Uma hora antes</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>Dez minutos antes</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>Depois do momento</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>Continuar abaixo de zero</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Contar para cima</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>O tempo desde o momento</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Em %Ln dia: %1</numerusform>
+            <numerusform>Em %Ln dias: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Em %Ln hora: %1</numerusform>
+            <numerusform>Em %Ln horas: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Em %Ln minuto: %1</numerusform>
+            <numerusform>Em %Ln minutos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>há %1 dia %2</numerusform>
+            <numerusform>há %1 dias %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>Использование: tallimar [--countdown NAME] [--configure]
                tallimar --new
                tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+               tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                        [--count-up on|off]
                tallimar --list | --help | --version
 
 Отсчитывает дни, часы, минуты и секунды до выбранного вами момента в
@@ -96,6 +109,15 @@ See tallimar(1).
   --zone ZONE           вместе с --set: хранить момент в часовом поясе ZONE
                         («Asia/Tokyo», «UTC+09:00») или в местном времени
                         («local»); так же и DATE, оканчивающаяся на «+09:00» или «Z»
+  --repeat R            момент повторяется: never, yearly, monthly, weekly
+                        или daily, в то же время суток; дня, которого нет
+                        в месяце или году (31-е, 29 февраля), заменяет
+                        последний день месяца
+  --remind LIST         напоминание до момента: «1d,1h,10m» (дни, часы,
+                        минуты до него) или «none»
+  --count-up on|off     после момента считать прошедшее время
+                        (с --set или отдельно: сохраняют выбор и
+                        завершаются)
   --help                показать этот текст и выйти
   --version             показать версию и выйти
 
@@ -351,6 +373,98 @@ See tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>Часовой пояс…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повторять</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Каждый год</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Каждый месяц</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Каждую неделю</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>За день</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>За час</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>За десять минут</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>После наступления</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>Считать дальше ниже нуля</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Считать прошедшее время</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>Время, прошедшее с момента</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Через %Ln день: %1</numerusform>
+            <numerusform>Через %Ln дня: %1</numerusform>
+            <numerusform>Через %Ln дней: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Через %Ln час: %1</numerusform>
+            <numerusform>Через %Ln часа: %1</numerusform>
+            <numerusform>Через %Ln часов: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>Через %Ln минуту: %1</numerusform>
+            <numerusform>Через %Ln минуты: %1</numerusform>
+            <numerusform>Через %Ln минут: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>прошёл %1 день %2</numerusform>
+            <numerusform>прошло %1 дня %2</numerusform>
+            <numerusform>прошло %1 дней %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
         <source>Usage: tallimar [--countdown NAME] [--configure]
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+       tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+                [--count-up on|off]
        tallimar --list | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -36,6 +38,15 @@ removes one. Anything else on the command line is ignored.
   --zone ZONE           with --set: keep the moment in the time zone ZONE
                         (&quot;Asia/Tokyo&quot;, &quot;UTC+09:00&quot;) or in local time
                         (&quot;local&quot;); a DATE ending in &quot;+09:00&quot; or &quot;Z&quot; too
+  --repeat R            the moment comes back: never, yearly, monthly,
+                        weekly or daily, at the same time of day; a day
+                        a month or a year lacks (the 31st, 29 February)
+                        is that month&apos;s last day
+  --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
+                        hours, minutes before), or &quot;none&quot;
+  --count-up on|off     after the moment, count the time since it
+                        (with --set, or alone: these store the choice
+                        and exit)
   --help                show this text and exit
   --version             show the version and exit
 
@@ -73,6 +84,8 @@ See tallimar(1).
         <translation>用法: tallimar [--countdown NAME] [--configure]
     tallimar --new
     tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
+    tallimar [--countdown NAME] [--repeat R] [--remind LIST]
+             [--count-up on|off]
     tallimar --list | --help | --version
 
 在一个小窗口及其任务栏项中倒数到您选定时刻的天、时、分、秒。&quot;?&quot; 按钮
@@ -94,6 +107,13 @@ See tallimar(1).
   --zone ZONE           与 --set 一起：将时刻保持在时区 ZONE
                         （“Asia/Tokyo”、“UTC+09:00”）或本地时间
                         （“local”）；以“+09:00”或“Z”结尾的 DATE 亦然
+  --repeat R            该时刻重复：never、yearly、monthly、weekly 或
+                        daily，时间不变；某月或某年没有的日子（31日、
+                        2月29日）取该月的最后一天
+  --remind LIST         在该时刻之前提醒：&quot;1d,1h,10m&quot;（提前的天、小时、
+                        分钟），或 &quot;none&quot;
+  --count-up on|off     该时刻之后，计算已过去的时间
+                        （与 --set 一起或单独使用：保存选择后退出）
   --help                显示此文本并退出
   --version             显示版本并退出
 
@@ -346,6 +366,90 @@ See tallimar(1).
     <message>
         <source>Time zone…</source>
         <translation>时区…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>提醒我</translation>
+    </message>
+    <message>
+        <source>A day before</source>
+        <translation>提前一天</translation>
+    </message>
+    <message>
+        <source>An hour before</source>
+        <translation>提前一小时</translation>
+    </message>
+    <message>
+        <source>Ten minutes before</source>
+        <translation>提前十分钟</translation>
+    </message>
+    <message>
+        <source>After the moment</source>
+        <translation>到时之后</translation>
+    </message>
+    <message>
+        <source>Count on below zero</source>
+        <translation>继续倒数到负数</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>正向计时</translation>
+    </message>
+    <message>
+        <source>The time since the moment</source>
+        <translation>自那一刻起经过的时间</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln day(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln天后：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln hour(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln小时后：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln minute(s): %1</source>
+        <comment>a reminder&apos;s notice</comment>
+        <translation>
+            <numerusform>%Ln分钟后：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Days %2 since</source>
+        <comment>the taskbar&apos;s count of the time since the moment</comment>
+        <translation>
+            <numerusform>已过 %1天 %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "store/RegIniFile.h"
 #include "store/Text.h"
 
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 
 TForm1 *Form1 = nullptr;
 
@@ -87,7 +89,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     // An armed target's moment gets a tick of its own, so that it is announced as it comes.
     Timer1->SetSchedule([this] {
         const double left = TimeLeft();
-        return std::min(TargetDate == 0 ? 1000 : NextTickDelay(left), MomentDelay(watch_, left));
+        return std::min({TargetDate == 0 ? 1000 : NextTickDelay(left), MomentDelay(watch_, left),
+                         ReminderDelay(reminders_, left)});
     });
     Timer1->OnTimer(this, &TForm1::Timer1Timer);
 }
@@ -103,8 +106,10 @@ void TForm1::FormCreate()
             CurrentCountdown().value_or(ProgramTitle));
     });
     // A zone of its own is read apart, so that a broken date still counts in it and a broken
-    // zone still shows the date.
+    // zone still shows the date; the choices likewise.
     Application->Guard([this] { SetZone(LoadZone(StoreOpener())); });
+    Choices = {};
+    Application->Guard([this] { Choices = LoadChoices(StoreOpener()); });
 }
 
 void TForm1::SetZone(const std::string &zone)
@@ -112,6 +117,7 @@ void TForm1::SetZone(const std::string &zone)
     // A zone this system does not know (a file from another machine) counts in local time.
     zoneRules_ = NamedZone(zone);
     Zone = zoneRules_ ? zone : std::string();
+    occurrenceOf_ = 0; // found again in the new zone
 }
 
 TPresent TForm1::CountdownPresent() const
@@ -126,7 +132,21 @@ const TZoneRules &TForm1::CountdownZone() const
 
 double TForm1::TimeLeft() const
 {
-    return DaysLeft(TargetDate, CountdownPresent(), CountdownZone());
+    const TDateTime counted =
+        occurrenceOf_ == TargetDate && occurrence_ != 0 ? occurrence_ : TargetDate;
+    return DaysLeft(counted, CountdownPresent(), CountdownZone());
+}
+
+void TForm1::FollowOccurrence()
+{
+    if (occurrenceOf_ == TargetDate && occurrenceRepeat_ == Choices.repeat && occurrence_ != 0 &&
+        (Choices.repeat == Repeat::Never ||
+         DaysLeft(occurrence_, CountdownPresent(), CountdownZone()) > 0))
+        return;
+    occurrence_ = NextOccurrence(TargetDate, Choices.repeat, LocaleCalendar(), CountdownPresent(),
+                                 CountdownZone());
+    occurrenceOf_ = TargetDate;
+    occurrenceRepeat_ = Choices.repeat;
 }
 
 void TForm1::ReloadSettings()
@@ -158,6 +178,7 @@ QMenu *TForm1::CountdownMenu(QMenu *menu)
     QAction *zone = menu->addAction(tr("Time zone…"));
     zone->setObjectName(QStringLiteral("TimeZone"));
     connect(zone, &QAction::triggered, this, [this] { ChooseZone(); });
+    AddChoiceMenus(menu);
     if (countdown) {
         menu->addSeparator();
         QAction *remove = menu->addAction(tr("Remove this countdown…"));
@@ -219,17 +240,120 @@ void TForm1::RemoveCountdown()
 
 void TForm1::WatchTarget()
 {
-    watch_ = WatchMoment(watch_, TargetDate, TimeLeft()).watch;
+    FollowOccurrence();
+    const double left = TimeLeft();
+    watch_ = WatchMoment(watch_, occurrence_, left).watch;
+    reminders_ = WatchReminders(reminders_, occurrence_, left, Choices.reminders).watch;
 }
 
-void TForm1::AnnounceMoment()
+void TForm1::AnnounceReminder(std::int32_t minutes)
+{
+    const QString title = Caption().isEmpty() ? QStringLiteral("Tallimar") : Caption();
+    // In the largest whole unit, as the menu and the command line give it.
+    const QString when =
+        minutes % 1440 == 0 ? tr("In %Ln day(s): %1", "a reminder's notice", minutes / 1440)
+        : minutes % 60 == 0 ? tr("In %Ln hour(s): %1", "a reminder's notice", minutes / 60)
+                            : tr("In %Ln minute(s): %1", "a reminder's notice", minutes);
+    TNotice notice{QStringLiteral("Tallimar"),
+                   QLatin1String(ProgramIconName),
+                   QLatin1String(DesktopFileId),
+                   when.arg(title),
+                   MomentText(occurrence_),
+                   tr("Show", "the notification's button that brings the window back")};
+    notice.reminder = true;
+    Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
+}
+
+void TForm1::Choose(std::optional<Repeat> repeat,
+                    const std::optional<std::vector<std::int32_t>> &reminders,
+                    std::optional<bool> countUp)
+{
+    Application->Guard([&] {
+        SaveChoices(StoreOpener(), repeat, reminders, countUp);
+        Choices.repeat = repeat.value_or(Choices.repeat);
+        Choices.reminders = reminders.value_or(Choices.reminders);
+        Choices.countUp = countUp.value_or(Choices.countUp);
+        // Another repeat moves the moment counted to: armed again only if it is still ahead.
+        if (repeat)
+            watch_ = MomentWatch{};
+        WatchTarget();
+        Timer1Timer();
+    });
+}
+
+void TForm1::AddChoiceMenus(QMenu *menu)
+{
+    const auto group = [](QMenu *sub) {
+        auto *exclusive = new QActionGroup(sub);
+        exclusive->setExclusive(true);
+        return exclusive;
+    };
+    QMenu *repeat = menu->addMenu(tr("Repeat"));
+    repeat->menuAction()->setObjectName(QStringLiteral("Repeat"));
+    QActionGroup *repeats = group(repeat);
+    const std::pair<Repeat, QString> repeatItems[] = {
+        {Repeat::Never, tr("Never")},         {Repeat::Yearly, tr("Every year")},
+        {Repeat::Monthly, tr("Every month")}, {Repeat::Weekly, tr("Every week")},
+        {Repeat::Daily, tr("Every day")},
+    };
+    for (const auto &[value, text] : repeatItems) {
+        QAction *item = repeat->addAction(text);
+        item->setObjectName(QStringLiteral("Repeat_") + QLatin1String(RepeatWord(value).data()));
+        item->setCheckable(true);
+        item->setChecked(Choices.repeat == value);
+        repeats->addAction(item);
+        connect(item, &QAction::triggered, this, [this, value = value] {
+            if (Choices.repeat != value)
+                Choose(value, std::nullopt, std::nullopt);
+        });
+    }
+
+    QMenu *remind = menu->addMenu(tr("Remind me"));
+    remind->menuAction()->setObjectName(QStringLiteral("RemindMe"));
+    const std::pair<std::int32_t, QString> remindItems[] = {
+        {1440, tr("A day before")}, {60, tr("An hour before")}, {10, tr("Ten minutes before")}};
+    for (const auto &[minutes, text] : remindItems) {
+        QAction *item = remind->addAction(text);
+        item->setObjectName(QStringLiteral("Remind_%1").arg(minutes));
+        item->setCheckable(true);
+        const auto &kept = Choices.reminders;
+        item->setChecked(std::find(kept.begin(), kept.end(), minutes) != kept.end());
+        connect(item, &QAction::toggled, this, [this, minutes = minutes](bool on) {
+            std::vector<std::int32_t> chosen = Choices.reminders;
+            std::erase(chosen, minutes);
+            if (on)
+                chosen.push_back(minutes);
+            std::sort(chosen.begin(), chosen.end(), std::greater<>());
+            Choose(std::nullopt, chosen, std::nullopt);
+        });
+    }
+
+    QMenu *after = menu->addMenu(tr("After the moment"));
+    after->menuAction()->setObjectName(QStringLiteral("AfterTheMoment"));
+    QActionGroup *afters = group(after);
+    const std::pair<bool, QString> afterItems[] = {{false, tr("Count on below zero")},
+                                                   {true, tr("Count up")}};
+    for (const auto &[up, text] : afterItems) {
+        QAction *item = after->addAction(text);
+        item->setObjectName(up ? QStringLiteral("CountUp") : QStringLiteral("CountOnBelowZero"));
+        item->setCheckable(true);
+        item->setChecked(Choices.countUp == up);
+        afters->addAction(item);
+        connect(item, &QAction::triggered, this, [this, up = up] {
+            if (Choices.countUp != up)
+                Choose(std::nullopt, std::nullopt, up);
+        });
+    }
+}
+
+void TForm1::AnnounceMoment(TDateTime moment)
 {
     const QString title = Caption().isEmpty() ? QStringLiteral("Tallimar") : Caption();
     TNotice notice{QStringLiteral("Tallimar"),
                    QLatin1String(ProgramIconName),
                    QLatin1String(DesktopFileId),
                    title,
-                   tr("The countdown to %1 has ended.").arg(MomentText(TargetDate)),
+                   tr("The countdown to %1 has ended.").arg(MomentText(moment)),
                    tr("Show", "the notification's button that brings the window back")};
     Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
     RequestAttention();
@@ -239,9 +363,26 @@ void TForm1::AnnounceMoment()
 void TForm1::Timer1Timer()
 {
     Application->Guard([this] {
+        // The occurrence watched first: its moment is told though the count goes on at once to
+        // the next one.
+        std::optional<TDateTime> came;
+        if (watch_.armed) {
+            const MomentStep due =
+                WatchMoment(watch_, watch_.target,
+                            DaysLeft(watch_.target, CountdownPresent(), CountdownZone()));
+            watch_ = due.watch;
+            if (due.announce)
+                came = watch_.target;
+        }
+        FollowOccurrence();
         const double left = TimeLeft();
-        const MomentStep step = WatchMoment(watch_, TargetDate, left);
+        const MomentStep step = WatchMoment(watch_, occurrence_, left);
         watch_ = step.watch;
+        if (step.announce)
+            came = occurrence_;
+        const ReminderStep reminder =
+            WatchReminders(reminders_, occurrence_, left, Choices.reminders);
+        reminders_ = reminder.watch;
         if (TargetDate == 0) {
             Edit1->SetText(tr("Press", "the prompt in the four boxes: Press ? to Set"));
             Edit2->SetText(QStringLiteral("?"));
@@ -254,8 +395,12 @@ void TForm1::Timer1Timer()
             Application->SetTitle(QLatin1String(ProgramTitle));
             return;
         }
-        const CountdownFigures figures = SplitDaysLeft(left);
-        setAccessibleDescription(QString());
+        // Counting up, the time since the moment, with no minus signs.
+        const bool since = Choices.countUp && left < 0;
+        const CountdownFigures figures = SplitDaysLeft(since ? -left : left);
+        const QString description = since ? tr("The time since the moment") : QString();
+        if (accessibleDescription() != description) // said once, not every second
+            setAccessibleDescription(description);
         // In the locale's digits, as its calendar and the moment's notice write them.
         Edit1->SetText(InLocaleDigits(ToQString(IntToStr(figures.days))));
         Edit2->SetText(InLocaleDigits(ToQString(IntToStr(figures.hours))));
@@ -264,12 +409,17 @@ void TForm1::Timer1Timer()
         // "3 Days 4:5:6" in English; in every language the count of days as it says it, the
         // plural chosen by the number of days (Qt writes no negative %n: the figure goes in as %1).
         const int many = figures.days == INT_MIN ? INT_MAX : std::abs(figures.days);
-        Application->SetTitle(InLocaleDigits(tr("%1 Days", "the taskbar's count of days left", many)
-                                                 .arg(ToQString(IntToStr(figures.days))) +
-                                             QLatin1Char(' ') +
-                                             ToQString(CountdownClock(figures))));
-        if (step.announce)
-            AnnounceMoment();
+        const QString days = ToQString(IntToStr(figures.days));
+        const QString clock = ToQString(CountdownClock(figures));
+        Application->SetTitle(InLocaleDigits(
+            since ? tr("%1 Days %2 since", "the taskbar's count of the time since the moment", many)
+                        .arg(days, clock)
+                  : tr("%1 Days", "the taskbar's count of days left", many).arg(days) +
+                        QLatin1Char(' ') + clock));
+        if (came)
+            AnnounceMoment(*came);
+        else if (reminder.due)
+            AnnounceReminder(*reminder.due);
     });
 }
 

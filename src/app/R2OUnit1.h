@@ -3,6 +3,8 @@
 
 #include "core/DateTime.h"
 #include "core/MomentWatch.h"
+#include "core/Reminders.h"
+#include "core/SettingsStore.h"
 #include "core/ZoneRules.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -56,8 +58,13 @@ public:
     // The present on the clock of the countdown's zone, and that zone's rules.
     TPresent CountdownPresent() const;
     const TZoneRules &CountdownZone() const;
-    // The real time left in days, between the present and the target's instant.
+    // The real time left in days, between the present and the instant of the occurrence in force
+    // (the target itself, unless it comes back).
     double TimeLeft() const;
+    // The occurrence counted to: the target, or for one that comes back the next still to come.
+    TDateTime Occurrence() const { return occurrence_; }
+    // How the countdown goes on: repeat, reminders, count up; as stored.
+    CountdownChoices Choices;
 
     // The window's menu: a new countdown, start at login, and on a named countdown its removal.
     QMenu *CountdownMenu(QMenu *menu);
@@ -70,14 +77,30 @@ protected:
 
 private:
     // The target's moment has come: a desktop notification and a call for the person's attention.
-    void AnnounceMoment();
+    void AnnounceMoment(TDateTime moment);
     void ShowMenu(QMenu *menu, const QPoint &where);
     // "Time zone…": the zone the moment is kept in, saved alone.
     void ChooseZone();
     void RemoveCountdown();
+    // The occurrence in force, found again where the one counted to has come (or another target,
+    // zone or repeat is in force): a table lookup on every other tick.
+    void FollowOccurrence();
+    // A word before the moment, minutes before it.
+    void AnnounceReminder(std::int32_t minutes);
+    // Keeps a changed choice in the file, then counts by it.
+    void Choose(std::optional<Repeat> repeat,
+                const std::optional<std::vector<std::int32_t>> &reminders,
+                std::optional<bool> countUp);
+    // The menus of the choices, their items checked as stored.
+    void AddChoiceMenus(QMenu *menu);
 
     std::unique_ptr<Ui::TForm1> ui_;
     MomentWatch watch_;
+    ReminderWatch reminders_;
+    TDateTime occurrence_ = 0;
+    // What occurrence_ was found for: the target, the repeat and the calendar.
+    TDateTime occurrenceOf_ = 0;
+    Repeat occurrenceRepeat_ = Repeat::Never;
     std::unique_ptr<TZoneRules> zoneRules_;
 };
 

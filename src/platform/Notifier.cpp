@@ -44,6 +44,8 @@ public:
         // Where the server plays no sounds, or there is none, the alarm is played here, after
         // the notice: a hung sound server then holds back nothing but itself.
         const bool serverSounds = Deliver(notice);
+        if (notice.reminder)
+            return;
         if (!serverSounds && sound.eventSounds && !Inhibited()) {
             alarm_.Stop(); // an earlier moment's alarm still playing
             alarm_.Play(sound.theme, notice.summary);
@@ -76,7 +78,9 @@ private:
         }
 
         QVariantMap hints;
-        hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(2)); // critical
+        // The moment stays until dismissed (critical); a reminder is an ordinary notice.
+        hints.insert(QStringLiteral("urgency"),
+                     QVariant::fromValue<uchar>(notice.reminder ? 1 : 2));
         hints.insert(QStringLiteral("desktop-entry"), notice.desktopEntry);
         const QDBusMessage capabilities =
             bus.call(QDBusMessage::createMethodCall(Service, Path, Interface,
@@ -85,14 +89,14 @@ private:
         const bool serverSounds =
             capabilities.type() == QDBusMessage::ReplyMessage &&
             capabilities.arguments().value(0).toStringList().contains(QStringLiteral("sound"));
-        if (serverSounds)
+        if (serverSounds && !notice.reminder)
             hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
 
         QDBusMessage notify =
             QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
         notify << notice.appName << uint(0) << notice.icon << notice.summary << notice.body
                << QStringList{QStringLiteral("default"), notice.show} << hints
-               << qint32(0); // never expires
+               << qint32(notice.reminder ? -1 : 0); // the moment's never expires
         const QDBusMessage reply = bus.call(notify, QDBus::Block, AnswerTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return false;

@@ -15,6 +15,9 @@ struct TNotice
     QString summary;
     QString body;
     QString show; // the label of the action that brings the window back
+    // A word before the moment: an ordinary notice that expires as the server decides, with no
+    // alarm of the program's and no sound asked of the server.
+    bool reminder = false;
 };
 
 // Sends notices to the desktop's notification service (org.freedesktop.Notifications on the

@@ -16,7 +16,10 @@ void InstallTranslations()
 {
     const QLocale locale;
     auto *own = new QTranslator(QCoreApplication::instance());
-    if (own->load(locale, QStringLiteral("tallimar"), QStringLiteral("_"), OwnFolder))
+    // A language the program has no texts for (and the C locale) reads English, whose plural
+    // forms ("In 1 hour", "In 10 minutes") live in a file of their own.
+    if (own->load(locale, QStringLiteral("tallimar"), QStringLiteral("_"), OwnFolder) ||
+        own->load(QStringLiteral("tallimar_en"), OwnFolder))
         QCoreApplication::installTranslator(own);
     else
         delete own;

@@ -10,8 +10,11 @@
 #include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 
+#include "platform/Translations.h"
+
 #include "MockClock.h"
 #include "ModalDriver.h"
+#include "RecordingNotifier.h"
 #include "Spoken.h"
 
 #include <QDialog>
@@ -59,7 +62,11 @@ class MainWindowTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { StartProgramIn(config.path()); }
+    void initTestCase()
+    {
+        StartProgramIn(config.path());
+        InstallTranslations(); // as the program does: English plurals under the C locale
+    }
 
     // Whatever a test leaves behind, the next one starts from the program as it was started.
     void cleanup()
@@ -67,6 +74,7 @@ private Q_SLOTS:
         if (Form2->isVisible())
             Form2->close();
         Form1->TargetDate = 0;
+        Form1->Choices = {};
         Form1->Timer1->Arm();
         Form1->SetFormStyle(fsNormal);
         Form1->Button2->setEnabled(true);
@@ -408,6 +416,118 @@ private Q_SLOTS:
         disconnect(native, nullptr, this, nullptr);
     }
 
+    // A daily countdown set days ago counts to today's moment, tells it once as it comes, and goes
+    // on at once to tomorrow's; the stored target stays the one set.
+    void aRepeatingCountdownTellsEachOccurrenceOnceAndGoesOn()
+    {
+        TMockClock clock(Present);
+        TRecordingNotifier notifier;
+        const double set = Present - 10 + 5.0 / 86400; // ten days ago, 10:00:05
+        Form1->TargetDate = set;
+        Form1->Choices.repeat = Repeat::Daily;
+        Form1->WatchTarget();
+        Form1->Timer1Timer();
+        QCOMPARE(Application->Title(), QStringLiteral("0 Days 0:0:5"));
+        clock.AdvanceSeconds(5);
+        Form1->Timer1Timer();
+        QCOMPARE(notifier.notices.size(), 1);
+        QVERIFY(!notifier.notices[0].reminder);
+        QCOMPARE(notifier.notices[0].body,
+                 QStringLiteral("The countdown to 15 Dec 2026 10:00:05 has ended."));
+        QCOMPARE(Application->Title(), QStringLiteral("1 Days 0:0:0"));
+        clock.AdvanceSeconds(1);
+        Form1->Timer1Timer();
+        QCOMPARE(notifier.notices.size(), 1);
+        QCOMPARE(Form1->TargetDate, set);
+    }
+
+    // Reminders an hour and ten minutes before: each told once, as an ordinary notice, at its
+    // time; one chosen after its time had passed is not told late.
+    void remindersAreToldOnceAtTheirTime()
+    {
+        TMockClock clock(Present);
+        TRecordingNotifier notifier;
+        Form1->SetCaption(QStringLiteral("Launch"));
+        Form1->TargetDate = Present + 61.0 / 1440;
+        Form1->Choices.reminders = {60, 10};
+        Form1->WatchTarget();
+        Form1->Timer1Timer();
+        QCOMPARE(notifier.notices.size(), 0);
+        clock.AdvanceSeconds(60);
+        Form1->Timer1Timer();
+        clock.AdvanceSeconds(1);
+        Form1->Timer1Timer();
+        QCOMPARE(notifier.notices.size(), 1);
+        QCOMPARE(notifier.notices[0].summary, QStringLiteral("In 1 hour: Launch"));
+        QVERIFY(notifier.notices[0].reminder);
+        clock.AdvanceSeconds(50 * 60 - 1);
+        Form1->Timer1Timer();
+        QCOMPARE(notifier.notices.size(), 2);
+        QCOMPARE(notifier.notices[1].summary, QStringLiteral("In 10 minutes: Launch"));
+        // A day's reminder chosen now, less than a day before: its time has passed.
+        Form1->Choices.reminders = {1440, 60, 10};
+        Form1->WatchTarget();
+        clock.AdvanceSeconds(60);
+        Form1->Timer1Timer();
+        QCOMPARE(notifier.notices.size(), 2);
+    }
+
+    // Counting up, the boxes and the title show the time since the moment, without minus signs.
+    void countingUpShowsTheTimeSince_data()
+    {
+        QTest::addColumn<bool>("countUp");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("count on below zero (as the window always did)")
+            << false << QStringList{"-1", "-2", "-3", "-4"} << "-1 Days -2:-3:-4";
+        QTest::newRow("count up") << true << QStringList{"1", "2", "3", "4"}
+                                  << "1 Days 2:3:4 since";
+    }
+
+    void countingUpShowsTheTimeSince()
+    {
+        QFETCH(bool, countUp);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, title);
+        TMockClock clock(Present);
+        Form1->Choices.countUp = countUp;
+        Form1->TargetDate = Present - (86400 + 2 * 3600 + 3 * 60 + 4) / 86400.0;
+        Form1->WatchTarget();
+        Form1->Timer1Timer();
+        QCOMPARE(Row(), boxes);
+        QCOMPARE(Application->Title(), title);
+    }
+
+    // Each choice of the menu is one line of the countdown's file, and the menu shows it checked.
+    void theChoiceMenusKeepEachChoiceInTheFile()
+    {
+        TMockClock clock(Present);
+        const QString file = config.path() + QStringLiteral("/Tallimar.conf");
+        QFile::remove(file);
+        const auto trigger = [](const char *name) {
+            QMenu menu;
+            Form1->CountdownMenu(&menu);
+            QAction *item = menu.findChild<QAction *>(QLatin1String(name));
+            QVERIFY2(item && item->isCheckable(), name);
+            item->trigger();
+        };
+        trigger("Repeat_yearly");
+        trigger("Remind_60");
+        trigger("Remind_10");
+        trigger("CountUp");
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(),
+                 QByteArray("[data]\nrepeat=yearly\nremind=\"1h,10m\"\ncountup=on\n"));
+        QMenu menu;
+        Form1->CountdownMenu(&menu);
+        for (const char *checked : {"Repeat_yearly", "Remind_60", "Remind_10", "CountUp"})
+            QVERIFY2(menu.findChild<QAction *>(QLatin1String(checked))->isChecked(), checked);
+        for (const char *unchecked : {"Repeat_never", "Remind_1440", "CountOnBelowZero"})
+            QVERIFY2(!menu.findChild<QAction *>(QLatin1String(unchecked))->isChecked(), unchecked);
+        QFile::remove(file);
+    }
+
     // The window's menu adds to the window and changes none of its buttons and keys: a new
     // countdown and start at login always, removal only on a named countdown.
     void theMenuOffersWhatTheCountdownAllows_data()
@@ -415,10 +535,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("named");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("the default countdown")
-            << false << QStringList{"New countdown", "Start at login", "Time zone…"};
-        QTest::newRow("a named countdown") << true
-                                           << QStringList{"New countdown", "Start at login",
-                                                          "Time zone…", "Remove this countdown…"};
+            << false << QStringList{"New countdown", "Start at login", "Time zone…",
+                                    "Repeat",        "Remind me",      "After the moment"};
+        QTest::newRow("a named countdown")
+            << true
+            << QStringList{
+                   "New countdown",    "Start at login",        "Time zone…", "Repeat", "Remind me",
+                   "After the moment", "Remove this countdown…"};
     }
 
     void theMenuOffersWhatTheCountdownAllows()
