@@ -226,4 +226,40 @@ if ok is not None:
 else:
     check(False, "the dialog has an OK button")
 
+# The window's menu by keyboard: Repeat's items are checkable, and the one stored is read as checked
+# (a file without the choice: Never); choosing Every year turns the states round.
+def menu_item(name):
+    for window in app:
+        for node in walk(window):
+            if node.name == name and "menu item" in node.getRoleName():
+                return node
+    return None
+
+
+def open_repeat():
+    key("shift+F10")
+    eventually(lambda: menu_item("Repeat") is not None and "showing" in states(menu_item("Repeat")))
+    key("Down", "Down", "Down", "Down", "Right")
+    return eventually(lambda: menu_item("Never") if menu_item("Never") is not None
+                      and "showing" in states(menu_item("Never")) else None)
+
+
+never = open_repeat()
+check(never is not None, "Shift+F10, then Repeat, shows its items")
+if never is not None:
+    yearly = menu_item("Every year")
+    # Qt 6.4 gives a checkable item the menu item role; its state says whether it is chosen.
+    check("menu item" in never.getRoleName() and "checked" in states(never),
+          '"Never" is read as a menu item, checked: %s %s'
+          % (never.getRoleName(), sorted(states(never))))
+    check(yearly is not None and "checked" not in states(yearly),
+          '"Every year" is read as not checked')
+    key("Down", "Return")
+    time.sleep(0.3)
+    never = open_repeat()
+    yearly = menu_item("Every year")
+    check(yearly is not None and "checked" in states(yearly) and "checked" not in states(never),
+          'chosen, "Every year" is read as checked and "Never" no longer')
+    key("Escape", "Escape")
+
 sys.exit(1 if failures else 0)
