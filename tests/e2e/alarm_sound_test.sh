@@ -38,11 +38,13 @@ start_sound_server() {
     else
         local run=$SOUND_DIR/run
         mkdir -m 0700 -p "$run"
-        local server
-        for server in pipewire wireplumber; do
-            HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run "$server" >>"$SOUND_DIR/server.log" 2>&1 &
-            SOUND_HELPERS+=" $!"
-        done
+        HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run pipewire >>"$SOUND_DIR/server.log" 2>&1 &
+        SOUND_HELPERS+=" $!"
+        # The session manager links streams to sinks; it gives up on a server not yet there.
+        pipewire_up() { [ -S "$run/pipewire-0" ]; }
+        eventually pipewire_up || fail "PipeWire did not start: $(cat "$SOUND_DIR/server.log")"
+        HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run wireplumber >>"$SOUND_DIR/server.log" 2>&1 &
+        SOUND_HELPERS+=" $!"
         HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run pipewire-pulse >>"$SOUND_DIR/server.log" 2>&1 &
         SOUND_PID=$!
         export PULSE_SERVER=unix:$run/pulse/native
@@ -52,6 +54,8 @@ start_sound_server() {
     if ! command -v pulseaudio >/dev/null; then
         pactl load-module module-null-sink sink_name=tallimar_test >/dev/null
         pactl set-default-sink tallimar_test
+        sink_default() { [ "$(pactl get-default-sink 2>/dev/null)" = tallimar_test ]; }
+        eventually sink_default || fail "the null sink is not the default: $(pactl list short sinks)"
     fi
 }
 
