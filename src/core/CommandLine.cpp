@@ -3,6 +3,20 @@
 #include "core/CountdownNames.h"
 #include "core/Reminders.h"
 
+namespace {
+
+// "'" + value + rest, appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a chain of
+// + on a temporary string at -O3.
+std::string Quoted(std::string_view value, const char *rest)
+{
+    std::string text = "'";
+    text += value;
+    text += rest;
+    return text;
+}
+
+} // namespace
+
 CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
 {
     CommandLine line;
@@ -54,17 +68,16 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
         } else if (option == "--repeat") {
             line.repeat = ReadRepeat(*value);
             if (!line.repeat)
-                return refuse("'" + std::string(*value) +
-                              "' is no repeat (write never, yearly, monthly, weekly or daily)");
+                return refuse(Quoted(*value, "' is no repeat (write never, yearly, monthly, "
+                                             "weekly or daily)"));
         } else if (option == "--remind") {
             line.reminders = ReadReminders(*value);
             if (!line.reminders || value->empty())
-                return refuse("'" + std::string(*value) +
-                              "' is no list of reminders (write 1d,1h,10m: whole days, hours or "
-                              "minutes before; or none)");
+                return refuse(Quoted(*value, "' is no list of reminders (write 1d,1h,10m: "
+                                             "whole days, hours or minutes before; or none)"));
         } else if (option == "--count-up") {
             if (*value != "on" && *value != "off")
-                return refuse("'" + std::string(*value) + "' is neither on nor off");
+                return refuse(Quoted(*value, "' is neither on nor off"));
             line.countUp = *value == "on";
         } else if (argument == "--list") {
             list = true;
