@@ -551,6 +551,16 @@ für Sie gespeichert, bis Sie sie ändern.</translation>
         <source>Date and time in %1</source>
         <translation>Datum und Uhrzeit in %1</translation>
     </message>
+    <message>
+        <source>Configure — %1</source>
+        <comment>a named countdown&apos;s Configure dialog</comment>
+        <translation>Einstellungen — %1</translation>
+    </message>
+    <message>
+        <source>Configure — %1 (%2)</source>
+        <comment>a named countdown, and the zone of its date and time</comment>
+        <translation>Einstellungen — %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>

@@ -551,6 +551,16 @@ para usted hasta que los cambie.</translation>
         <source>Date and time in %1</source>
         <translation>Fecha y hora en %1</translation>
     </message>
+    <message>
+        <source>Configure — %1</source>
+        <comment>a named countdown&apos;s Configure dialog</comment>
+        <translation>Configurar — %1</translation>
+    </message>
+    <message>
+        <source>Configure — %1 (%2)</source>
+        <comment>a named countdown, and the zone of its date and time</comment>
+        <translation>Configurar — %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>

@@ -551,6 +551,16 @@ conservés pour vous jusqu’à ce que vous les changiez.</translation>
         <source>Date and time in %1</source>
         <translation>Date et heure en %1</translation>
     </message>
+    <message>
+        <source>Configure — %1</source>
+        <comment>a named countdown&apos;s Configure dialog</comment>
+        <translation>Réglages — %1</translation>
+    </message>
+    <message>
+        <source>Configure — %1 (%2)</source>
+        <comment>a named countdown, and the zone of its date and time</comment>
+        <translation>Réglages — %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>

@@ -541,6 +541,16 @@ kept for you until you change them.</source>
         <source>Date and time in %1</source>
         <translation>%1 の日付と時刻</translation>
     </message>
+    <message>
+        <source>Configure — %1</source>
+        <comment>a named countdown&apos;s Configure dialog</comment>
+        <translation>設定 — %1</translation>
+    </message>
+    <message>
+        <source>Configure — %1 (%2)</source>
+        <comment>a named countdown, and the zone of its date and time</comment>
+        <translation>設定 — %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TPopupCalendar</name>

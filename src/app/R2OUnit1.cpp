@@ -156,6 +156,29 @@ void TForm1::ReloadSettings()
     Timer1Timer();
 }
 
+void TForm1::FollowFile()
+{
+    std::string title;
+    TDateTime target = 0;
+    std::string zone;
+    CountdownChoices choices;
+    try {
+        LoadSettings(
+            StoreOpener(), DecimalSeparator(), [&title](const std::string &t) { title = t; },
+            target, CurrentCountdown().value_or(ProgramTitle));
+        zone = LoadZone(StoreOpener());
+        choices = LoadChoices(StoreOpener());
+    } catch (const std::exception &) {
+        return; // half written, or broken: said at the next save, as before
+    }
+    SetCaption(ToQString(title));
+    TargetDate = target;
+    SetZone(zone);
+    Choices = choices;
+    WatchTarget();
+    Timer1Timer();
+}
+
 QMenu *TForm1::CountdownMenu(QMenu *menu)
 {
     const std::optional<std::string> countdown = CurrentCountdown();

@@ -52,6 +52,9 @@ public:
 
     // Reads the target and the title again: the file was changed from the command line.
     void ReloadSettings();
+    // The file changed under the window (whoever wrote it): what it holds now is shown; a file
+    // that cannot be read as a whole keeps the count as it is, without a word, until it can.
+    void FollowFile();
 
     // Counts in zone from now on ("" for local time); a name this system does not know is local.
     void SetZone(const std::string &zone);

@@ -4,13 +4,16 @@
 #include "core/CommandLine.h"
 #include "platform/Application.h"
 #include "platform/DisplayGuard.h"
+#include "platform/FileFollower.h"
 #include "platform/Form.h"
 #include "platform/Instance.h"
 #include "platform/Notifier.h"
 #include "platform/Translations.h"
 #include "store/Countdowns.h"
+#include "store/StorePath.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -87,6 +90,14 @@ int main(int argc, char *argv[])
     }
     // The file changed from the command line: the window takes it at once.
     instance.OnReload([] { Form1->ReloadSettings(); });
+    // Whoever else changes the file (a --set with no bus, another program, a sync), the window
+    // shows it within a moment.
+    const QByteArray file = QFile::encodeName(CountdownFile(CurrentCountdown()));
+    const std::optional<std::string> stored = StoreTarget(file.toStdString(), StoreCalls());
+    auto *follower = new TFileFollower(
+        stored ? QFile::decodeName(QByteArray::fromStdString(*stored)) : QFile::decodeName(file),
+        Form1);
+    QObject::connect(follower, &TFileFollower::Changed, Form1, [] { Form1->FollowFile(); });
     if (line.configure || line.fresh)
         QTimer::singleShot(0, Form1, [] { Form1->Button1->click(); });
     const int status = Application->Run();

@@ -14,7 +14,9 @@
 #include "platform/FmxUtils.h"
 #include "platform/Locale.h"
 #include "platform/SpinEdit.h"
+#include "store/Countdowns.h"
 #include "store/RegIniFile.h"
+#include "store/Text.h"
 
 #include <QDate>
 
@@ -76,11 +78,19 @@ void TForm2::FormActivate()
 {
     Application->Guard([this] {
         const TDateTime target = Form1->TargetDate;
-        // The date and time typed here are those of the countdown's zone: the caption says which.
+        // The date and time typed here are those of the countdown's zone: the caption says which;
+        // and which countdown it is, where several dialogs may be open at once.
         const QString zone = QString::fromStdString(Form1->Zone);
-        setWindowTitle(zone.isEmpty()
-                           ? tr("Configure")
-                           : tr("Configure (%1)", "the zone the date and time are in").arg(zone));
+        const std::optional<std::string> named = CurrentCountdown();
+        const QString name = named ? ToQString(*named) : QString();
+        setWindowTitle(
+            !named ? (zone.isEmpty()
+                          ? tr("Configure")
+                          : tr("Configure (%1)", "the zone the date and time are in").arg(zone))
+            : zone.isEmpty()
+                ? tr("Configure — %1", "a named countdown's Configure dialog").arg(name)
+                : tr("Configure — %1 (%2)", "a named countdown, and the zone of its date and time")
+                      .arg(name, zone));
         GroupBox1->setToolTip(zone.isEmpty() ? QString() : tr("Date and time in %1").arg(zone));
         // With no target, the title box keeps what was left in it; at the first showing that is
         // the stored title, not the form's own "Tallimar", so that "OK" does not replace it.

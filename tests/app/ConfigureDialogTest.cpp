@@ -17,6 +17,7 @@
 #include "MockClock.h"
 #include "ModalDriver.h"
 #include "Spoken.h"
+#include "store/Countdowns.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -145,6 +146,41 @@ private Q_SLOTS:
         QCOMPARE(Form2->DateEdit1->displayText(), box.blank);
         QVERIFY(Form2->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) ||
                 !Form2->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    }
+
+    // Several dialogs may be open at once: a named countdown's says whose it is (three "--new"
+    // dialogs were all "Configure"), and with a zone of its own, that zone too.
+    void theCaptionNamesTheCountdownAndItsZone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the default countdown") << ""
+                                               << ""
+                                               << "Configure";
+        QTest::newRow("the default countdown in a zone") << ""
+                                                         << "UTC+09:00"
+                                                         << "Configure (UTC+09:00)";
+        QTest::newRow("a named countdown") << "Trip"
+                                           << ""
+                                           << "Configure — Trip";
+        QTest::newRow("a named countdown in a zone") << "Trip"
+                                                     << "UTC+09:00"
+                                                     << "Configure — Trip (UTC+09:00)";
+    }
+
+    void theCaptionNamesTheCountdownAndItsZone()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, zone);
+        QFETCH(QString, caption);
+        SetCountdown(name.isEmpty() ? std::nullopt : std::optional(name.toStdString()));
+        Form1->SetZone(zone.toStdString());
+        QString shown;
+        RunDialog([&] { shown = Form2->windowTitle(); });
+        SetCountdown(std::nullopt);
+        Form1->SetZone("");
+        QCOMPARE(shown, caption);
     }
 
     void everyControlHasANameAScreenReaderSpeaks()
