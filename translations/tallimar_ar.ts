@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
            tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
            tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                     [--count-up on|off]
-           tallimar --list | --help | --version
+           tallimar --list [--json] | --help | --version
 
 يعدّ الأيام والساعات والدقائق والثواني حتى لحظة تختارها، في نافذة صغيرة
 وفي مدخلها على شريط المهام. يضبط الزر &quot;?&quot; (أو &quot;?&quot; وF1 في النافذة) التاريخ
@@ -101,6 +102,7 @@ See tallimar(1).
   --new                 بدء عدّ تنازلي جديد بالاسم المتاح التالي
                         وفتح نافذة إعداده
   --list                طباعة اسم كل عدّ تنازلي وموعده وعنوانه
+                        (مع --json: بصيغة JSON، للنصوص البرمجية)
   --set DATE            حفظ الموعد (&quot;2030-12-24 18:00&quot; أو التاريخ كما
                         تقرؤه نافذة الإعداد ثم الوقت) ثم الخروج؛
                         وتعرضه نافذة ذلك العدّ التنازلي فورًا
@@ -172,6 +174,10 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>&apos;%1&apos; ليست منطقة زمنية يعرفها هذا النظام (اكتبها مثل Asia/Tokyo أو UTC+09:00 أو local)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; هو 30 ديسمبر 1899، اليوم الذي يعني عدم وجود هدف؛ لا يمكن أن يكون هدفًا</translation>
     </message>
 </context>
 <context>

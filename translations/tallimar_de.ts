@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                  [--count-up on|off]
-        tallimar --list | --help | --version
+        tallimar --list [--json] | --help | --version
 
 Zählt die Tage, Stunden, Minuten und Sekunden bis zu einem Zeitpunkt,
 den Sie wählen, in einem kleinen Fenster und auf seinem Eintrag in der
@@ -103,6 +104,7 @@ und entfernt einen. Alles andere auf der Befehlszeile wird übergangen.
   --new                 einen neuen Countdown unter dem nächsten freien
                         Namen starten und seinen Dialog öffnen
   --list                Name, Ziel und Titel jedes Countdowns ausgeben
+                        (mit --json: als JSON, für Skripte)
   --set DATE            das Ziel speichern (&quot;2030-12-24 18:00&quot; oder das
                         Datum, wie der Dialog es liest, dann die Uhrzeit)
                         und beenden; ein Fenster des Countdowns zeigt es
@@ -177,6 +179,10 @@ Siehe tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>&apos;%1&apos; ist keine Zeitzone, die dieses System kennt (schreiben Sie sie als Asia/Tokyo, UTC+09:00 oder local)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; ist der 30. Dezember 1899, der Tag, der für kein Ziel steht; er kann kein Ziel sein</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar [--countdown NAME] [--repeat R] [--remind LIST]
               [--count-up on|off]
-     tallimar --list | --help | --version
+     tallimar --list [--json] | --help | --version
 
 Cuenta atrás los días, horas, minutos y segundos hasta el momento que
 elija, en una ventana pequeña y en su entrada de la barra de tareas. El
@@ -103,6 +104,7 @@ inicia una al iniciar sesión y quita una. Todo lo demás en la línea de
   --new                 iniciar una cuenta atrás nueva con el siguiente
                         nombre libre y abrir su diálogo Configurar
   --list                mostrar el nombre, el objetivo y el título de cada una
+                        (con --json: como JSON, para scripts)
   --set DATE            guardar el objetivo (&quot;2030-12-24 18:00&quot;, o la fecha
                         como la lee el diálogo y luego la hora) y salir;
                         una ventana de esa cuenta atrás lo muestra
@@ -177,6 +179,10 @@ Véase tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>&apos;%1&apos; no es una zona horaria que este sistema conozca (escríbala como Asia/Tokyo, UTC+09:00 o local)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; es el 30 de diciembre de 1899, el día que significa sin objetivo; no puede ser un objetivo</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                  [--count-up on|off]
-        tallimar --list | --help | --version
+        tallimar --list [--json] | --help | --version
 
 روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌ها را تا لحظه‌ای که برمی‌گزینید، در
 پنجره‌ای کوچک و در نوار وظیفه می‌شمارد. دکمهٔ &quot;?&quot; (یا &quot;?&quot; و F1 در پنجره)
@@ -102,6 +103,7 @@ See tallimar(1).
   --new                 شمارش معکوس تازه‌ای با نام آزاد بعدی آغاز
                         می‌کند و پنجرهٔ پیکربندی‌اش را باز می‌کند
   --list                نام، هدف و عنوان هر شمارش معکوس را چاپ می‌کند
+                        (با --json: به‌صورت JSON، برای اسکریپت‌ها)
   --set DATE            هدف را ذخیره می‌کند (&quot;2030-12-24 18:00&quot; یا تاریخ
                         آن‌گونه که پنجرهٔ پیکربندی می‌خواند، سپس زمان)
                         و خارج می‌شود؛ پنجرهٔ آن شمارش آن را نشان می‌دهد
@@ -174,6 +176,10 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>«%1» منطقهٔ زمانی‌ای نیست که این سیستم بشناسد (آن را به شکل Asia/Tokyo، UTC+09:00 یا local بنویسید)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; همان ۳۰ دسامبر ۱۸۹۹ است، روزی که به معنای نبودِ هدف است؛ نمی‌تواند هدف باشد</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                  [--count-up on|off]
-        tallimar --list | --help | --version
+        tallimar --list [--json] | --help | --version
 
 Décompte les jours, heures, minutes et secondes jusqu’au moment que vous
 choisissez, dans une petite fenêtre et sur son entrée de la barre des
@@ -103,6 +104,7 @@ supprime un. Tout le reste de la ligne de commande est ignoré.
   --new                 lancer un nouveau compte à rebours sous le
                         prochain nom libre et ouvrir sa fenêtre Configurer
   --list                afficher le nom, l’échéance et le titre de chacun
+                        (avec --json : en JSON, pour les scripts)
   --set DATE            enregistrer l’échéance (« 2030-12-24 18:00 », ou
                         la date telle que la lit la fenêtre, puis l’heure)
                         et quitter ; une fenêtre de ce compte l’affiche
@@ -177,6 +179,10 @@ Voir tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>« %1 » n’est pas un fuseau horaire connu de ce système (écrivez-le Asia/Tokyo, UTC+09:00 ou local)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; est le 30 décembre 1899, le jour qui signifie aucune cible ; il ne peut pas être une cible</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 סופר לאחור את הימים, השעות, הדקות והשניות עד לרגע שתבחרו, בחלון קטן
 ובכפתור שלו בשורת המשימות. הכפתור &quot;?&quot; (או &quot;?&quot; ו־F1 בחלון) קובע את התאריך
@@ -101,6 +102,7 @@ See tallimar(1).
   --new                 להפעיל ספירה לאחור חדשה בשם הפנוי הבא
                         ולפתוח את חלון ההגדרות שלה
   --list                להדפיס שם, יעד וכותרת של כל ספירה לאחור
+                        (עם --json: כ־JSON, לסקריפטים)
   --set DATE            לשמור את היעד (&quot;2030-12-24 18:00&quot;, או התאריך
                         כפי שחלון ההגדרות קורא אותו ואחריו השעה)
                         ולצאת; חלון של אותה ספירה מציג אותו מיד
@@ -171,6 +173,10 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>&apos;%1&apos; אינו אזור זמן שהמערכת מכירה (כתבו אותו כ-Asia/Tokyo, ‏UTC+09:00 או local)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; הוא 30 בדצמבר 1899, היום שמשמעו אין יעד; הוא לא יכול להיות יעד</translation>
     </message>
 </context>
 <context>

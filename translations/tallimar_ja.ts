@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar [--countdown NAME] [--repeat R] [--remind LIST]
               [--count-up on|off]
-     tallimar --list | --help | --version
+     tallimar --list [--json] | --help | --version
 
 選んだ時刻までの日、時、分、秒を、小さなウィンドウとタスクバーの項目で
 カウントダウンします。「?」ボタン (またはウィンドウで「?」と F1) で日付
@@ -102,6 +103,7 @@ See tallimar(1).
   --new                 次の空いている名前で新しいカウントダウンを
                         起動し、設定ダイアログを開く
   --list                各カウントダウンの名前、目標、タイトルを表示
+                        (--json と共に: スクリプト向けの JSON で)
   --set DATE            目標を保存して終了 (「2030-12-24 18:00」、または
                         設定ダイアログが読める形式の日付と時刻)。
                         そのカウントダウンのウィンドウにすぐ反映
@@ -172,6 +174,10 @@ tallimar(1) を参照してください。
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>&apos;%1&apos; はこのシステムが知らないタイムゾーンです (Asia/Tokyo、UTC+09:00、local のように書いてください)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; は1899年12月30日で、目標なしを表す日です。目標にはできません</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar [--countdown NAME] [--repeat R] [--remind LIST]
               [--count-up on|off]
-     tallimar --list | --help | --version
+     tallimar --list [--json] | --help | --version
 
 Conta os dias, horas, minutos e segundos até um momento que você
 escolher, numa janela pequena e na sua entrada da barra de tarefas. O
@@ -103,6 +104,7 @@ ignorado.
   --new                 iniciar uma contagem nova com o próximo nome
                         livre e abrir a sua janela Configurar
   --list                mostrar o nome, o alvo e o título de cada contagem
+                        (com --json: como JSON, para scripts)
   --set DATE            gravar o alvo (&quot;2030-12-24 18:00&quot;, ou a data
                         como a janela Configurar a lê, e então a hora)
                         e sair; uma janela dessa contagem o mostra
@@ -177,6 +179,10 @@ Veja tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>&apos;%1&apos; não é um fuso horário que este sistema conheça (escreva como Asia/Tokyo, UTC+09:00 ou local)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; é 30 de dezembro de 1899, o dia que significa sem alvo; não pode ser um alvo</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
                tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
                tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                         [--count-up on|off]
-               tallimar --list | --help | --version
+               tallimar --list [--json] | --help | --version
 
 Отсчитывает дни, часы, минуты и секунды до выбранного вами момента в
 маленьком окне и на его кнопке в панели задач. Кнопка «?» (или «?» и F1 в
@@ -102,6 +103,7 @@ See tallimar(1).
   --new                 запустить новый отсчёт под следующим свободным
                         именем и открыть окно его настройки
   --list                вывести имя, цель и название каждого отсчёта
+                        (с --json: в виде JSON, для скриптов)
   --set DATE            сохранить цель («2030-12-24 18:00» или дату так,
                         как её читает окно настройки, затем время)
                         и выйти; окно этого отсчёта сразу её покажет
@@ -175,6 +177,10 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>«%1» — не часовой пояс, известный этой системе (напишите его как Asia/Tokyo, UTC+09:00 или local)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; — это 30 декабря 1899 года, день, означающий отсутствие цели; он не может быть целью</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
                 [--count-up on|off]
-       tallimar --list | --help | --version
+       tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
 choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
@@ -31,6 +31,7 @@ removes one. Anything else on the command line is ignored.
   --new                 start a new countdown under the next free name
                         and open its Configure dialog
   --list                print each countdown&apos;s name, target and title
+                        (with --json: as JSON, for scripts)
   --set DATE            store the target (&quot;2030-12-24 18:00&quot;, or the date
                         as the Configure dialog reads it, then the time)
                         and exit; a window of that countdown shows it
@@ -86,7 +87,7 @@ See tallimar(1).
     tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
     tallimar [--countdown NAME] [--repeat R] [--remind LIST]
              [--count-up on|off]
-    tallimar --list | --help | --version
+    tallimar --list [--json] | --help | --version
 
 在一个小窗口及其任务栏项中倒数到您选定时刻的天、时、分、秒。&quot;?&quot; 按钮
 (或在窗口中按 &quot;?&quot; 和 F1) 设置日期 (输入，或从下拉日历中选择)、时间和
@@ -100,6 +101,7 @@ See tallimar(1).
   --new                 以下一个可用名称启动新的倒计时
                         并打开其配置对话框
   --list                列出每个倒计时的名称、目标和标题
+                        （与 --json 一起：以 JSON 输出，供脚本使用）
   --set DATE            保存目标 (&quot;2030-12-24 18:00&quot;，或配置对话框
                         能读取的日期，再加时间) 后退出；
                         该倒计时的窗口会立即显示
@@ -170,6 +172,10 @@ See tallimar(1).
     <message>
         <source>&apos;%1&apos; is no time zone this system knows (write it as Asia/Tokyo, UTC+09:00 or local)</source>
         <translation>“%1”不是本系统已知的时区（请写成 Asia/Tokyo、UTC+09:00 或 local）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 30 December 1899, the day that stands for no target; it cannot be a target</source>
+        <translation>&apos;%1&apos; 是 1899 年 12 月 30 日，表示没有目标的日子；不能作为目标</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,11 @@
 #include "store/Text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <cstdio>
@@ -33,6 +37,26 @@ void Say(FILE *stream, const QString &text)
 QString Translated(const char *source)
 {
     return QCoreApplication::translate("CommandLine", source);
+}
+
+// A text as a field of a --list line: a backslash, a tab, a line break and a carriage return
+// written as two characters each (\\ \t \n \r), as C and the shell's printf write them.
+QString Field(const QString &text)
+{
+    QString field;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            field += QStringLiteral("\\\\");
+        else if (c == u'\t')
+            field += QStringLiteral("\\t");
+        else if (c == u'\n')
+            field += QStringLiteral("\\n");
+        else if (c == u'\r')
+            field += QStringLiteral("\\r");
+        else
+            field += c;
+    }
+    return field;
 }
 
 QString Line(const std::optional<std::string> &name, const QString &file)
@@ -67,19 +91,74 @@ QString Line(const std::optional<std::string> &name, const QString &file)
     } catch (const std::exception &error) {
         when = Translated("(cannot be read: %1)").arg(ErrorMessage(error).section(u'\n', 0, 0));
     }
-    // A title of many lines is one line here, so that each countdown is one.
-    title.replace(u'\n', u' ');
-    return (name ? ToQString(*name) : Translated("(default)")) + u'\t' + when + u'\t' + title +
-           u'\n';
+    // Each countdown one line of three fields, whatever its name and title hold; a name never
+    // reads as the default countdown's mark.
+    QString shown = name ? Field(ToQString(*name)) : Translated("(default)");
+    if (name && shown.startsWith(u'('))
+        shown.prepend(u'\\');
+    return shown + u'\t' + when + u'\t' + Field(title) + u'\n';
+}
+
+// A countdown for scripts: its name (null for the default one), its target as an ISO 8601 local
+// date and time (null for none) with the zone it is kept in (null for local time), its title, its
+// choices and its file; what cannot be read is said under "error".
+QJsonObject Entry(const std::optional<std::string> &name, const QString &file)
+{
+    QJsonObject entry;
+    entry.insert(QStringLiteral("name"), name ? QJsonValue(ToQString(*name)) : QJsonValue());
+    entry.insert(QStringLiteral("file"), file);
+    const SettingsOpener open = [&file](const std::string &key) {
+        return std::make_unique<TRegIniFile>(key, file);
+    };
+    try {
+        QString title;
+        TDateTime target = 0;
+        LoadSettings(
+            open, DecimalSeparator(),
+            [&title](const std::string &text) { title = ToQString(text); }, target,
+            name.value_or("Tallimar"));
+        entry.insert(QStringLiteral("title"), title);
+        CivilDate date{};
+        if (target != 0 && DatePart(target, date)) {
+            const TimeOfDay time = DecodeTime(target);
+            entry.insert(QStringLiteral("target"),
+                         QDateTime(QDate(date.year, date.month, date.day),
+                                   QTime(time.hour, time.minute, time.second))
+                             .toString(Qt::ISODate));
+        } else {
+            entry.insert(QStringLiteral("target"), QJsonValue());
+        }
+        const std::string zone = LoadZone(open);
+        entry.insert(QStringLiteral("zone"), zone.empty() ? QJsonValue() : ToQString(zone));
+        const CountdownChoices choices = LoadChoices(open);
+        entry.insert(QStringLiteral("repeat"), QLatin1String(RepeatWord(choices.repeat).data()));
+        QJsonArray reminders;
+        for (const std::int32_t minutes : choices.reminders)
+            reminders.append(minutes);
+        entry.insert(QStringLiteral("remindMinutes"), reminders);
+        entry.insert(QStringLiteral("countUp"), choices.countUp);
+    } catch (const std::exception &error) {
+        entry.insert(QStringLiteral("error"), ErrorMessage(error));
+    }
+    return entry;
 }
 
 } // namespace
 
-int ListCountdowns()
+int ListCountdowns(bool json)
 {
-    Say(stdout, Line(std::nullopt, CountdownFile(std::nullopt)));
-    for (const KeptCountdown &countdown : NamedCountdowns())
-        Say(stdout, Line(countdown.name, countdown.file));
+    std::vector<KeptCountdown> all{{std::nullopt, CountdownFile(std::nullopt)}};
+    for (KeptCountdown &countdown : NamedCountdowns())
+        all.push_back(std::move(countdown));
+    if (!json) {
+        for (const KeptCountdown &countdown : all)
+            Say(stdout, Line(countdown.name, countdown.file));
+        return 0;
+    }
+    QJsonArray list;
+    for (const KeptCountdown &countdown : all)
+        list.append(Entry(countdown.name, countdown.file));
+    Say(stdout, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
     return 0;
 }
 
@@ -129,6 +208,16 @@ int SetCountdownTarget(const CommandLine &line)
         Say(stderr, QStringLiteral("tallimar: ") +
                         Translated("'%1' is no date and time the program can read (write it as "
                                    "2030-12-24 18:00)")
+                            .arg(text) +
+                        u'\n');
+        return 2;
+    }
+    // 30 December 1899 is the day that stands for "no target": the dialog refuses it, and so does
+    // this (a --set of it cleared the target and said nothing).
+    if (SerialOfDay(day) == 0) {
+        Say(stderr, QStringLiteral("tallimar: ") +
+                        Translated("'%1' is 30 December 1899, the day that stands for no target; "
+                                   "it cannot be a target")
                             .arg(text) +
                         u'\n');
         return 2;

@@ -11,7 +11,7 @@
 
 // Prints each countdown (the default one first, then the named ones) as a line of its name, its
 // target in the locale's date and time, and its title, separated by tabs. Returns the exit status.
-int ListCountdowns();
+int ListCountdowns(bool json = false);
 
 // Stores the target (and the title, or the stored one) of the countdown in force through the
 // store's checked save, and has a running window of it read it again. A date that cannot be read

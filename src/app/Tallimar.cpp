@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
         QCoreApplication terminal(programOnly, argv);
         InstallTranslations();
         SetCountdown(line.countdown);
-        return line.action == CommandLineAction::List ? ListCountdowns() : SetCountdownTarget(line);
+        return line.action == CommandLineAction::List ? ListCountdowns(line.json)
+                                                      : SetCountdownTarget(line);
     }
     case CommandLineAction::Run:
         break;

@@ -81,6 +81,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             line.countUp = *value == "on";
         } else if (argument == "--list") {
             list = true;
+        } else if (argument == "--json") {
+            line.json = true;
         } else if (argument == "--new") {
             line.fresh = true;
         } else if (argument == "--configure") {
@@ -91,6 +93,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
     if (list && (set || choices || line.title || line.zone || line.fresh || line.configure ||
                  line.countdown))
         return refuse("'--list' goes with no other option");
+    if (line.json && !list)
+        return refuse("'--json' goes with '--list'");
     if (choices && (line.fresh || line.configure))
         return refuse("'--repeat', '--remind' and '--count-up' store a choice without a window: "
                       "they go with no '--new' or '--configure'");
@@ -122,7 +126,7 @@ std::string HelpText()
            "       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]\n"
            "       tallimar [--countdown NAME] [--repeat R] [--remind LIST]\n"
            "                [--count-up on|off]\n"
-           "       tallimar --list | --help | --version\n"
+           "       tallimar --list [--json] | --help | --version\n"
            "\n"
            "Counts down the days, hours, minutes and seconds to one moment you\n"
            "choose, in a small window and on its taskbar entry. The \"?\" button (or\n"
@@ -138,6 +142,7 @@ std::string HelpText()
            "  --new                 start a new countdown under the next free name\n"
            "                        and open its Configure dialog\n"
            "  --list                print each countdown's name, target and title\n"
+           "                        (with --json: as JSON, for scripts)\n"
            "  --set DATE            store the target (\"2030-12-24 18:00\", or the date\n"
            "                        as the Configure dialog reads it, then the time)\n"
            "                        and exit; a window of that countdown shows it\n"

@@ -34,6 +34,7 @@ struct CommandLine
     std::optional<std::vector<std::int32_t>> reminders; // --remind 1d,1h,10m|none
     std::optional<bool> countUp;                        // --count-up on|off
     bool setsTarget = false;                            // --set was given
+    bool json = false;                                  // --json, with --list
     std::string problem; // for Refused: one line, no "tallimar: " before it
 };
 

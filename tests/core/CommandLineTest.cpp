@@ -85,6 +85,7 @@ TEST(ReadCommandLine, CountdownsListAndSet)
         {"the dialog at start", {"tallimar", "-c", "a", "--configure"}, A::Run, "a", "", {}, 0, 1},
         {"a new one", {"tallimar", "--new"}, A::Run, {}, "", {}, 1, 0},
         {"list", {"tallimar", "--list"}, A::List, {}, "", {}, 0, 0},
+        {"list for scripts", {"tallimar", "--json", "--list"}, A::List, {}, "", {}, 0, 0},
         {"set",
          {"tallimar", "--set", "2030-12-24 18:00"},
          A::Set,
@@ -271,6 +272,8 @@ TEST(ReadCommandLine, WrongChoicesAreRefusedSayingWhatIsRead)
         {{"tallimar", "--count-up", "yes"}, "'yes' is neither on nor off"},
         {{"tallimar", "--repeat"}, "option '--repeat' needs a value"},
         {{"tallimar", "--list", "--repeat", "daily"}, "'--list' goes with no other option"},
+        {{"tallimar", "--json"}, "'--json' goes with '--list'"},
+        {{"tallimar", "--set", "2031-01-01", "--json"}, "'--json' goes with '--list'"},
         {{"tallimar", "--new", "--remind", "1h"},
          "'--repeat', '--remind' and '--count-up' store a choice without a window: they go with "
          "no '--new' or '--configure'"},

@@ -51,6 +51,34 @@ and not:
 $expected"
 echo "ok: --set without a window stores each countdown in its own file; --list reads them back"
 
+# Each countdown one line of three fields, whatever its name and title hold: a name that reads like
+# the default's mark, a tab and a line break in a title (four columns and a broken line before).
+"$BIN" -c "(default)" --set "2031-02-01 10:00" --title $'two\nlines\tand \\ one'
+odd=$("$BIN" --list | grep -F 'two')
+[ "$odd" = $'\\(default)\t1 Feb 2031 10:00:00\ttwo\\nlines\\tand \\\\ one' ] ||
+    fail "--list wrote: $(printf '%q' "$odd")"
+[ "$("$BIN" --list | wc -l)" = 4 ] || fail "--list is not one line a countdown: $("$BIN" --list)"
+# For scripts: --list --json, read back with Python's json.
+"$BIN" --list --json | python3 -c '
+import json, sys
+entries = {e["name"]: e for e in json.load(sys.stdin)}
+odd = entries["(default)"]
+assert odd["title"] == "two\nlines\tand \\ one", odd
+assert odd["target"] == "2031-02-01T10:00:00", odd
+assert entries[None]["title"] == "Christmas Eve" and entries[None]["target"] == "2030-12-24T18:00:00", entries[None]
+assert entries["Launch/2031"]["file"].endswith("/Tallimar/Launch%2F2031.conf"), entries["Launch/2031"]
+' || fail "--list --json: $("$BIN" --list --json)"
+"$BIN" -c "(default)" --set "2031-02-01 10:00" --title "Odd"
+echo "ok: --list writes one line of three fields a countdown, and --list --json reads back"
+
+# 30 December 1899 stands for "no target": refused as the dialog refuses it (it cleared the target).
+cp "$XDG_CONFIG_HOME/Tallimar.conf" "$WORK/before"
+status=0
+"$BIN" --set "1899-12-30 00:00" 2>"$WORK/err" || status=$?
+[ "$status" = 2 ] && [ "$(wc -l <"$WORK/err")" = 1 ] || fail "--set of day 0 ended with $status: $(cat "$WORK/err")"
+cmp -s "$XDG_CONFIG_HOME/Tallimar.conf" "$WORK/before" || fail "--set of day 0 changed the file"
+echo "ok: --set refuses the day that stands for no target"
+
 # A date it cannot read: a one-line error, status 2, nothing changed.
 cp "$folder/Trip.conf" "$WORK/before"
 status=0
