@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -94,7 +94,7 @@ See tallimar(1).
 (كتابةً أو من تقويم منسدل) والوقت والعنوان؛ ويُبقي &quot;T&quot; النافذة فوق كل
 النوافذ الأخرى، ويعيدها &quot;B&quot; بينها. وقائمة النافذة (نقرة يمنى أو مفتاح
 القائمة أو Shift+F10) تنشئ عدًّا تنازليًا جديدًا، وتشغّل واحدًا عند الدخول،
-وتحذف واحدًا. وكل ما سوى ذلك في سطر الأوامر يُتجاهَل.
+وتحذف واحدًا. وكل ما سوى ذلك في سطر الأوامر يُرفَض.
 
   -c, --countdown NAME  العدّ التنازلي NAME، في ملف خاص به؛
                         ومن دونه العدّ التنازلي الافتراضي

@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -96,7 +96,7 @@ Datum (getippt oder aus einem aufklappenden Kalender), die Uhrzeit und den
 Titel ein; &quot;T&quot; hält das Fenster über allen anderen, &quot;B&quot; stellt es wieder
 zwischen sie. Das Menü des Fensters (Rechtsklick, die Menütaste oder
 Umschalt+F10) legt einen neuen Countdown an, startet einen bei der Anmeldung
-und entfernt einen. Alles andere auf der Befehlszeile wird übergangen.
+und entfernt einen. Alles andere auf der Befehlszeile wird abgelehnt.
 
   -c, --countdown NAME  der Countdown NAME, in einer eigenen Datei;
                         ohne die Option der Standard-Countdown

@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -96,7 +96,7 @@ calendario desplegable), la hora y un título; &quot;T&quot; mantiene la ventana
 encima de las demás, &quot;B&quot; la devuelve entre ellas. El menú de la ventana
 (clic derecho, la tecla Menú o Mayús+F10) crea una cuenta atrás nueva,
 inicia una al iniciar sesión y quita una. Todo lo demás en la línea de
-órdenes se ignora.
+órdenes se rechaza.
 
   -c, --countdown NAME  la cuenta atrás NAME, en un archivo propio;
                         sin ella, la cuenta atrás predeterminada

@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -95,7 +95,7 @@ See tallimar(1).
 پنجره را بالای همه نگه می‌دارد و &quot;B&quot; آن را به میان دیگر پنجره‌ها برمی‌گرداند.
 منوی پنجره (کلیک راست، کلید منو یا Shift+F10) شمارش معکوس تازه می‌سازد،
 یکی را هنگام ورود اجرا می‌کند و یکی را حذف می‌کند. هر چیز دیگری در خط
-فرمان نادیده گرفته می‌شود.
+فرمان پذیرفته نمی‌شود.
 
   -c, --countdown NAME  شمارش معکوس NAME، در پرونده‌ای جداگانه؛
                         بدون آن، شمارش معکوس پیش‌فرض

@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -96,7 +96,7 @@ tâches. Le bouton « ? » (ou « ? » et F1 dans la fenêtre) règle la date
 « T » garde la fenêtre au-dessus des autres, « B » la remet parmi elles.
 Le menu de la fenêtre (clic droit, la touche Menu ou Maj+F10) crée un
 nouveau compte à rebours, en lance un à l’ouverture de session et en
-supprime un. Tout le reste de la ligne de commande est ignoré.
+supprime un. Tout le reste de la ligne de commande est refusé.
 
   -c, --countdown NAME  le compte à rebours NAME, dans son propre fichier ;
                         sans elle, le compte à rebours par défaut

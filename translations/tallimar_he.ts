@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -94,7 +94,7 @@ See tallimar(1).
 (בהקלדה, או מלוח שנה נפתח), את השעה ואת הכותרת; &quot;T&quot; משאיר את החלון מעל
 כל האחרים, &quot;B&quot; מחזיר אותו ביניהם. התפריט של החלון (לחיצה ימנית, מקש
 התפריט או Shift+F10) יוצר ספירה לאחור חדשה, מפעיל אחת בכניסה למערכת
-ומסיר אחת. כל דבר אחר בשורת הפקודה אינו נלקח בחשבון.
+ומסיר אחת. כל דבר אחר בשורת הפקודה נדחה.
 
   -c, --countdown NAME  הספירה לאחור NAME, בקובץ משלה;
                         בלעדיה, הספירה לאחור ברירת המחדל

@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -95,7 +95,7 @@ See tallimar(1).
 「T」はウィンドウを常に手前に表示し、「B」は元に戻します。ウィンドウの
 メニュー (右クリック、メニューキー、Shift+F10) で、新しいカウントダウンの
 作成、ログイン時の起動、削除ができます。コマンドラインのその他の内容は
-無視されます。
+拒否されます。
 
   -c, --countdown NAME  カウントダウン NAME (専用のファイルに保存)。
                         指定しないときは既定のカウントダウン

@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -96,7 +96,7 @@ calendário suspenso), a hora e um título; &quot;T&quot; mantém a janela acima
 todas as outras, &quot;B&quot; a devolve para o meio delas. O menu da janela
 (clique direito, a tecla Menu ou Shift+F10) cria uma contagem nova, inicia
 uma ao entrar na sessão e remove uma. Todo o resto da linha de comando é
-ignorado.
+recusado.
 
   -c, --countdown NAME  a contagem NAME, num arquivo próprio;
                         sem ela, a contagem padrão

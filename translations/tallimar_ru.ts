@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -95,7 +95,7 @@ See tallimar(1).
 «T» держит окно поверх остальных, «B» возвращает его к ним. Меню окна
 (щелчок правой кнопкой, клавиша Menu или Shift+F10) создаёт новый
 отсчёт, запускает его при входе в систему и удаляет его. Всё остальное в
-командной строке пропускается.
+командной строке отвергается.
 
   -c, --countdown NAME  отсчёт NAME в собственном файле;
                         без неё — отсчёт по умолчанию

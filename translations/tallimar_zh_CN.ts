@@ -23,7 +23,7 @@ choose, in a small window and on its taskbar entry. The &quot;?&quot; button (or
 calendar), the time and a title; &quot;T&quot; keeps the window above all others,
 &quot;B&quot; puts it back among them. The window&apos;s menu (right click, the Menu
 key or Shift+F10) makes a new countdown, starts one at login and
-removes one. Anything else on the command line is ignored.
+removes one. Anything else on the command line is refused.
 
   -c, --countdown NAME  the countdown NAME, kept in a file of its own;
                         without it, the default countdown
@@ -93,7 +93,7 @@ See tallimar(1).
 (或在窗口中按 &quot;?&quot; 和 F1) 设置日期 (输入，或从下拉日历中选择)、时间和
 标题；&quot;T&quot; 使窗口保持在其他窗口之上，&quot;B&quot; 使其恢复原状。窗口的菜单
 (右键单击、菜单键或 Shift+F10) 可新建倒计时、设为登录时启动及删除
-倒计时。命令行中的其他内容均被忽略。
+倒计时。命令行中的其他内容均被拒绝。
 
   -c, --countdown NAME  倒计时 NAME，保存在单独的文件中；
                         不指定时为默认倒计时

@@ -56,8 +56,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", platform);
     // Before Qt's first look at the session bus, which it would wait for without a limit.
     SkipASilentSessionBus();
-    // Beyond the program's own options, the command line is not read: files dropped on the
-    // launcher and stray options (Qt's own "-platform" included) are ignored.
+    // Qt reads none of the command line (its own "-platform" included): the program's options
+    // were read above, and anything else was refused there.
     int programOnly = 1;
     std::optional<TDisplayGuard> displayGuard(
         std::in_place,

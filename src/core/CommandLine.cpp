@@ -21,10 +21,14 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
 {
     CommandLine line;
     std::vector<std::string_view> options;
+    std::optional<std::string_view> afterOptions; // the first argument after "--"
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--")
+        if (argument == "--") {
+            if (i + 1 < arguments.size())
+                afterOptions = arguments[i + 1];
             break;
+        }
         if (argument == "--help" || argument == "--version") {
             line.action =
                 argument == "--help" ? CommandLineAction::Help : CommandLineAction::Version;
@@ -87,8 +91,20 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             line.fresh = true;
         } else if (argument == "--configure") {
             line.configure = true;
+        } else if (argument == "-session" && i + 1 < options.size()) {
+            // A session manager restarting the program names its session: no word for us.
+            ++i;
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            return refuse(
+                Quoted(argument, "' is no option of the program (see 'tallimar --help')"));
+        } else {
+            return refuse(Quoted(argument, "' is no option: a name or a text with blanks goes in "
+                                           "quotes (see 'tallimar --help')"));
         }
     }
+    if (afterOptions)
+        return refuse(Quoted(*afterOptions, "' is no option: the program takes no other "
+                                            "arguments (see 'tallimar --help')"));
     const bool choices = line.repeat || line.reminders || line.countUp;
     if (list && (set || choices || line.title || line.zone || line.fresh || line.configure ||
                  line.countdown))
@@ -134,7 +150,7 @@ std::string HelpText()
            "calendar), the time and a title; \"T\" keeps the window above all others,\n"
            "\"B\" puts it back among them. The window's menu (right click, the Menu\n"
            "key or Shift+F10) makes a new countdown, starts one at login and\n"
-           "removes one. Anything else on the command line is ignored.\n"
+           "removes one. Anything else on the command line is refused.\n"
            "\n"
            "  -c, --countdown NAME  the countdown NAME, kept in a file of its own;\n"
            "                        without it, the default countdown\n"

@@ -9,8 +9,8 @@
 #include <vector>
 
 // What the command line asks for. "--version" and "--help" are answered in the terminal, as are
-// "--list" and "--set"; anything else that is no option of the program's (files dropped on the
-// launcher, stray or unknown options) is ignored and the program runs.
+// "--list" and "--set"; anything else that is no option of the program's (an unknown option, a
+// stray word) is refused with one line, so that no word of a command line goes unread.
 enum class CommandLineAction {
     Run, // the window, of the default countdown or the one named
     Version,
@@ -39,7 +39,8 @@ struct CommandLine
 };
 
 // The first of "--help" and "--version" among the arguments (after the program's name) decides,
-// whatever else is there; "--" ends the options, so that what follows it is ignored as well.
+// whatever else is there; "--" ends the options (an argument after it is refused). "-session NAME",
+// which a session manager adds to restart the program, is passed over.
 // Options take their value as the next argument or after "=" ("--countdown=Trip").
 CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments);
 

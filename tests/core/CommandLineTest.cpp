@@ -9,31 +9,67 @@ namespace {
 
 using A = CommandLineAction;
 
-TEST(ReadCommandLine, OnlyHelpAndVersionAreAnsweredEverythingElseIsIgnored)
+// Every word is the program's or refused: an unknown option opened the window, a stray word
+// after --set was ignored with status 0.
+TEST(ReadCommandLine, HelpAndVersionAreAnsweredAndNoWordGoesUnread)
 {
     struct Case
     {
         const char *name;
         std::vector<std::string_view> arguments;
         A action;
+        const char *problem = "";
     };
     const Case cases[] = {
         {"no arguments", {"tallimar"}, A::Run},
         {"no program name at all", {}, A::Run},
         {"--version", {"tallimar", "--version"}, A::Version},
         {"--help", {"tallimar", "--help"}, A::Help},
-        {"a file dropped on the launcher", {"tallimar", "/home/ann/party.ics"}, A::Run},
-        {"Qt's own -platform is not taken", {"tallimar", "-platform", "offscreen"}, A::Run},
-        {"an unknown option", {"tallimar", "--verbose"}, A::Run},
         {"the first of the two decides", {"tallimar", "--version", "--help"}, A::Version},
-        {"after a stray argument", {"tallimar", "x", "--help"}, A::Help},
-        {"after -- it is no option", {"tallimar", "--", "--help"}, A::Run},
-        {"no abbreviation", {"tallimar", "--vers"}, A::Run},
-        {"no single dash", {"tallimar", "-help"}, A::Run},
+        {"help is answered whatever else is there", {"tallimar", "x", "--help"}, A::Help},
         {"the program's name itself", {"--help"}, A::Run},
+        {"a session manager's restart", {"tallimar", "-session", "10d2f3"}, A::Run},
+        {"an unknown option (was: the window opened)",
+         {"tallimar", "--bogus"},
+         A::Refused,
+         "'--bogus' is no option of the program (see 'tallimar --help')"},
+        {"no abbreviation",
+         {"tallimar", "--vers"},
+         A::Refused,
+         "'--vers' is no option of the program (see 'tallimar --help')"},
+        {"no single dash",
+         {"tallimar", "-help"},
+         A::Refused,
+         "'-help' is no option of the program (see 'tallimar --help')"},
+        {"Qt's own -platform is not the program's",
+         {"tallimar", "-platform", "offscreen"},
+         A::Refused,
+         "'-platform' is no option of the program (see 'tallimar --help')"},
+        {"a flag given a value",
+         {"tallimar", "--list=all"},
+         A::Refused,
+         "'--list=all' is no option of the program (see 'tallimar --help')"},
+        {"a file dropped on the launcher",
+         {"tallimar", "/home/ann/party.ics"},
+         A::Refused,
+         "'/home/ann/party.ics' is no option: a name or a text with blanks goes in quotes (see "
+         "'tallimar --help')"},
+        {"stray words after --set (was: status 0)",
+         {"tallimar", "--set", "2031-01-01", "extra", "words"},
+         A::Refused,
+         "'extra' is no option: a name or a text with blanks goes in quotes (see 'tallimar "
+         "--help')"},
+        {"after -- there is nothing of the program's",
+         {"tallimar", "--", "--help"},
+         A::Refused,
+         "'--help' is no option: the program takes no other arguments (see 'tallimar --help')"},
+        {"a -- at the end is no word", {"tallimar", "--list", "--"}, A::List},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(ReadCommandLine(c.arguments).action, c.action) << c.name;
+    for (const Case &c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.name;
+        EXPECT_EQ(line.problem, c.problem) << c.name;
+    }
 }
 
 TEST(ReadCommandLine, CountdownsListAndSet)
@@ -111,7 +147,6 @@ TEST(ReadCommandLine, CountdownsListAndSet)
          {},
          0,
          0},
-        {"after -- nothing counts", {"tallimar", "--", "--list"}, A::Run, {}, "", {}, 0, 0},
     };
     for (const Case &c : cases) {
         const CommandLine line = ReadCommandLine(c.arguments);

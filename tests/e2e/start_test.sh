@@ -20,16 +20,20 @@ every_size() { [ "$(icon_sizes)" = "16x16 24x24 32x32 48x48 64x64 128x128 256x25
 eventually every_size || fail "the window's icons: $(icon_sizes)"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 
-# Launched with files dropped on it and stray options (all but --help and --version), it starts
-# as usual.
-start_app "$WORK/dropped file.txt" --verbose -platform bogus -style nowhere
-win=$(window_matching '^Tallimar$')
-[ "$(title_of "$win")" = "Tallimar" ] || fail "with arguments, the title is '$(title_of "$win")'"
-kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+# Launched with words that are not its own (an unknown option, a file dropped on it), it says so in
+# one line with status 2 and opens no window: they opened the window as if nothing were there.
+for words in "--verbose" "-platform bogus" "$WORK/dropped-file.txt"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$BIN" $words >"$WORK/stdout" 2>"$WORK/stderr" || status=$?
+    [ "$status" = 2 ] || fail "started with '$words' it ended with $status: $(cat "$WORK/stderr")"
+    [ "$(wc -l <"$WORK/stderr")" = 1 ] && grep -q '^tallimar: ' "$WORK/stderr" ||
+        fail "started with '$words' it said: $(cat "$WORK/stderr")"
+done
 
 # What Qt says while it looks for the display is held back and given on once the window system is
 # up: asked for with QT_DEBUG_PLUGINS, it shows.
 QT_DEBUG_PLUGINS=1 start_app
 win=$(window_matching '^Tallimar$')
 grep -q 'factoryloader: checking directory path ".*/platforms"' "$WORK/out.log" || fail "the plugin loader's words were not given on"
-echo "PASS: started with the title Tallimar, with and without arguments; held words given on"
+echo "PASS: started with the title Tallimar; words not its own refused with status 2; held words given on"
