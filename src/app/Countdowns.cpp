@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -201,9 +202,14 @@ int SetCountdownTarget(const CommandLine &line)
                         u'\n');
         return 2;
     }
-    const std::optional<MomentParts> parts = SplitMomentText(moment);
-    const QDate day =
-        parts ? ReadDateText(QString::fromStdString(parts->date), LocaleDateBoxFormat()) : QDate();
+    // What --list prints reads back as it stands, in every locale; else a date the date box reads
+    // and a time.
+    const std::optional<TDateTime> listed = ReadMomentText(QString::fromStdString(moment));
+    const std::optional<MomentParts> parts = listed ? std::nullopt : SplitMomentText(moment);
+    const QDate day = listed ? DayOfSerial(std::int32_t(std::floor(*listed)))
+                      : parts
+                          ? ReadDateText(QString::fromStdString(parts->date), LocaleDateBoxFormat())
+                          : QDate();
     if (!day.isValid()) {
         Say(stderr, QStringLiteral("tallimar: ") +
                         Translated("'%1' is no date and time the program can read (write it as "
@@ -223,7 +229,8 @@ int SetCountdownTarget(const CommandLine &line)
         return 2;
     }
     const TDateTime target =
-        SerialOfDay(day) + TimeFraction(parts->hour, parts->minute, parts->second);
+        listed ? *listed
+               : SerialOfDay(day) + TimeFraction(parts->hour, parts->minute, parts->second);
     try {
         std::string title = line.title.value_or(std::string());
         if (!line.title) {

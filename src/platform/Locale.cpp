@@ -1,9 +1,13 @@
 #include "platform/Locale.h"
 
+#include "platform/DateEdit.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
+
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,43 @@ QString MomentText(TDateTime moment)
     return DateInCalendar(locale, QDate(date.year, date.month, date.day), dateFormat,
                           LocaleCalendar(locale)) +
            QLatin1Char(' ') + timeText;
+}
+
+std::optional<TDateTime> ReadMomentText(const QString &text)
+{
+    for (qsizetype blank = text.indexOf(u' '); blank > 0; blank = text.indexOf(u' ', blank + 1)) {
+        const QDate day = ReadDateText(text.left(blank), LocaleDateBoxFormat());
+        if (!day.isValid())
+            continue;
+        // The time's figures in their order, in whatever digits; the hour as written or twelve
+        // hours on (where the locale writes AM and PM in words).
+        std::vector<int> figures;
+        bool inFigure = false;
+        // By code point: Chakma's and Adlam's digits lie beyond the 16-bit characters.
+        for (const char32_t c : text.mid(blank + 1).toUcs4()) {
+            const int digit = QChar::digitValue(c);
+            if (digit < 0) {
+                inFigure = false;
+                continue;
+            }
+            if (!inFigure)
+                figures.push_back(0);
+            inFigure = true;
+            figures.back() = figures.back() * 10 + digit;
+            if (figures.back() > 99)
+                break;
+        }
+        if (figures.size() != 3)
+            continue;
+        for (const int hour : {figures[0], figures[0] + 12, figures[0] - 12}) {
+            if (hour < 0 || hour > 23 || figures[1] > 59 || figures[2] > 59)
+                continue;
+            const TDateTime moment = SerialOfDay(day) + TimeFraction(hour, figures[1], figures[2]);
+            if (MomentText(moment) == text)
+                return moment;
+        }
+    }
+    return std::nullopt;
 }
 
 CalendarKind LocaleCalendar(const QLocale &locale)

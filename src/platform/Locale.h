@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // The user's decimal separator (LC_NUMERIC): the first character of the locale's decimal point,
 // "." when it is not a single-byte character. Read at start and again when the locale changes.
 char DecimalSeparator();
@@ -16,6 +18,10 @@ void RefreshLocale();
 // A moment as the user's locale writes it: the date in the short date format with a four-digit
 // year, then the time of day with its seconds (the long time format without its time zone).
 QString MomentText(TDateTime moment);
+// A moment as MomentText writes it in the user's locale (what --list prints), read back: the text
+// is split at a blank into a date the date box reads and a time of day, and taken only where
+// MomentText writes that very text for it. No value for any other text.
+std::optional<TDateTime> ReadMomentText(const QString &text);
 
 // The text with its digits 0 to 9 written in the locale's own (Arabic-Indic in Arabic, Persian in
 // Persian), so that the window's figures read in the digits its calendar and notice use.

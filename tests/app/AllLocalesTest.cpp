@@ -111,6 +111,29 @@ private Q_SLOTS:
                 << locale;
     }
 
+    // What --list prints is what --set reads back, in every locale: "12/24/2030 6:00:00 PM" was
+    // refused in en_US. Moments either side of noon and midnight, where the hour is written 12.
+    void aListedMomentReadsBackAsTheSameMoment_data() { dateBoxReadsWhatItWrites_data(); }
+
+    void aListedMomentReadsBackAsTheSameMoment()
+    {
+        UseRowsLocale();
+        QStringList wrong;
+        for (const auto &[date, seconds] : std::initializer_list<std::pair<QDate, int>>{
+                 {QDate(2030, 12, 24), 18 * 3600},
+                 {QDate(2031, 1, 5), 7 * 3600 + 30 * 60 + 15},
+                 {QDate(2027, 2, 28), 5},
+                 {QDate(2026, 6, 1), 12 * 3600},
+                 {QDate(1900, 3, 1), 23 * 3600 + 59 * 60 + 59}}) {
+            const TDateTime moment = SerialOfDay(date) + TimeFraction(0, 0, seconds);
+            const QString listed = MomentText(moment);
+            const std::optional<TDateTime> read = ReadMomentText(listed);
+            if (read != moment)
+                wrong << listed;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    }
+
     // Every editing key at every place of a stored date, then what it removed typed again, gives
     // the stored date back: no key leaves the box holding another date than the one meant
     // (Delete then the digit left the year 202; Backspace over a separator then "/" moved the

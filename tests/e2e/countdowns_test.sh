@@ -71,6 +71,18 @@ assert entries["Launch/2031"]["file"].endswith("/Tallimar/Launch%2F2031.conf"), 
 "$BIN" -c "(default)" --set "2031-02-01 10:00" --title "Odd"
 echo "ok: --list writes one line of three fields a countdown, and --list --json reads back"
 
+# What --list prints, --set reads back as it stands: in en_US "12/24/2030 6:00:00 PM" was refused.
+us() { LC_ALL=en_US.UTF-8 "$BIN" "$@"; }
+"$BIN" -c Back --set "2030-12-24 18:00:05"
+column=$(us --list | awk -F '\t' '$1 == "Back" { print $2 }')
+[ "$column" = "12/24/2030 6:00:05 PM" ] || fail "in en_US --list wrote '$column'"
+"$BIN" -c Back --set "2031-01-01 00:00"
+us -c Back --set "$column" || fail "--set did not read back '$column'"
+[ "$(us --list | awk -F '\t' '$1 == "Back" { print $2 }')" = "$column" ] ||
+    fail "read back as: $(us --list | grep '^Back')"
+rm "$folder/Back.conf"
+echo "ok: --set reads back the target --list prints, AM/PM included"
+
 # 30 December 1899 stands for "no target": refused as the dialog refuses it (it cleared the target).
 cp "$XDG_CONFIG_HOME/Tallimar.conf" "$WORK/before"
 status=0
