@@ -154,6 +154,8 @@ void TForm1::ReloadSettings()
     FormCreate();
     WatchTarget();
     Timer1Timer();
+    if (Form2 && Form2->isVisible())
+        Form2->TakeStored();
 }
 
 void TForm1::FollowFile()
@@ -177,6 +179,8 @@ void TForm1::FollowFile()
     Choices = choices;
     WatchTarget();
     Timer1Timer();
+    if (Form2 && Form2->isVisible())
+        Form2->TakeStored();
 }
 
 QMenu *TForm1::CountdownMenu(QMenu *menu)

@@ -99,6 +99,7 @@ void TForm2::FormActivate()
         if (target == 0) {
             if (first)
                 Edit1->setText(Form1->Caption());
+            opened_ = Showing();
             return;
         }
         Edit1->setText(Form1->Caption());
@@ -112,6 +113,46 @@ void TForm2::FormActivate()
         spHour->SetValue(time.hour);
         spMin->SetValue(time.minute);
         spSec->SetValue(time.second);
+        opened_ = Showing();
+    });
+}
+
+TForm2::Shown TForm2::Showing() const
+{
+    return {DateEdit1->text(), spHour->Value(), spMin->Value(), spSec->Value(), Edit1->text()};
+}
+
+void TForm2::TakeStored()
+{
+    Application->Guard([this] {
+        const Shown now = Showing();
+        if (now.title == opened_.title) {
+            Edit1->setText(Form1->Caption());
+            opened_.title = Edit1->text();
+        }
+        const TDateTime target = Form1->TargetDate;
+        if (target == 0)
+            return; // a cleared target leaves the fields as they are, as the dialog's opening does
+        CivilDate date{};
+        if (now.date == opened_.date) {
+            if (DatePart(target, date))
+                DateEdit1->ShowDate(DayOfSerial(DateToSerial(date)));
+            else
+                DateEdit1->clear();
+            opened_.date = DateEdit1->text();
+        }
+        const TimeOfDay time = DecodeTime(target);
+        const std::pair<TRxSpinEdit *, std::pair<std::int64_t, std::int64_t *>> figures[] = {
+            {spHour, {now.hour == opened_.hour ? time.hour : -1, &opened_.hour}},
+            {spMin, {now.minute == opened_.minute ? time.minute : -1, &opened_.minute}},
+            {spSec, {now.second == opened_.second ? time.second : -1, &opened_.second}},
+        };
+        for (const auto &[box, taken] : figures) {
+            if (taken.first < 0)
+                continue;
+            box->SetValue(taken.first);
+            *taken.second = box->Value();
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Form.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Ui {
@@ -47,9 +48,26 @@ public Q_SLOTS:
     void FormActivate();
     void btnCloseCFGClick();
 
+public:
+    // The stored target or title changed while the dialog is open (another copy, another
+    // program): each field still showing what it showed when the dialog opened takes the stored
+    // value; a field the person changed keeps what they typed, so OK overwrites nothing of the
+    // other's with a value the person never typed.
+    void TakeStored();
+
 private:
+    // What the fields show: the date box's text, the time's three figures, the title.
+    struct Shown
+    {
+        QString date;
+        std::int64_t hour = 0, minute = 0, second = 0;
+        QString title;
+    };
+    Shown Showing() const;
+
     std::unique_ptr<Ui::TForm2> ui_;
     bool shownBefore_ = false;
+    Shown opened_; // what the fields showed at opening, or took from the store since
 };
 
 extern TForm2 *Form2;

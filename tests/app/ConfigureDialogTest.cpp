@@ -266,6 +266,38 @@ private Q_SLOTS:
         QCOMPARE(Stored("title"), QStringLiteral("Launch"));
     }
 
+    // Another copy (or program) saves while the dialog is open, the person having changed the
+    // hour: the untouched fields take the other's date, minutes, seconds and title, the hour keeps
+    // what was typed, and OK stores just that. OK wrote the dialog's old date and title back.
+    void anotherSaveWhileOpenReachesOnlyTheUntouchedFields()
+    {
+        ResetTarget(DateToSerial({2031, 1, 2}) + TimeFraction(13, 14, 15), QStringLiteral("Mine"));
+        QString date, title;
+        std::int64_t hour = 0, minute = 0, second = 0;
+        RunDialog([&] {
+            Form2->spHour->SetValue(7);
+            SaveSettings(StoreOpener(), DecimalSeparator(),
+                         DateToSerial({2031, 3, 4}) + TimeFraction(15, 20, 30),
+                         "The other's");
+            Form1->FollowFile();
+            date = Form2->DateEdit1->displayText();
+            hour = Form2->spHour->Value();
+            minute = Form2->spMin->Value();
+            second = Form2->spSec->Value();
+            title = Form2->Edit1->text();
+            Form2->btnCloseCFG->setFocus();
+            QTest::keyClick(Form2->btnCloseCFG, Qt::Key_Space);
+        });
+        QCOMPARE(date, Form2->DateEdit1->displayText());
+        QCOMPARE(Form2->DateEdit1->Date(), DateToSerial({2031, 3, 4}));
+        QCOMPARE(hour, std::int64_t(7));
+        QCOMPARE(minute, std::int64_t(20));
+        QCOMPARE(second, std::int64_t(30));
+        QCOMPARE(title, QStringLiteral("The other's"));
+        QCOMPARE(Stored("date"), QStringLiteral("47911.3059027778")); // 4 March 2031, 7:20:30
+        QCOMPARE(Stored("title"), QStringLiteral("The other's"));
+    }
+
     // In every locale, also where the short date format has a two-digit year (en_US).
     void aTargetBefore1899FillsAndReappliesWithAFourDigitYear()
     {

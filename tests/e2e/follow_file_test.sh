@@ -43,3 +43,20 @@ boxes=$(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)
 printf '[data]\ndate=47852.5\ntitle=Mended\n' >"$conf"
 eventually_within 2 title_is "Mended" || fail "a mended file: the window says $(title_of "$win")"
 echo "PASS: a broken file keeps the count ($before) without a word; mended, it shows"
+
+# No edit lost to another: the dialog open with the hour changed, another --set of a new date and
+# title, then OK: the person's hour on the other's date and title (OK wrote the dialog's old date
+# and title back over the other's).
+dlg=$(open_configure "$win")
+type_into "$dlg" $HOURS_BOX "7"
+"$BIN" --set "2033-03-03 15:20:30" --title "The other's"
+eventually_within 2 title_is "The other's" || fail "the other's --set: the window says $(title_of "$win")"
+click_at "$dlg" $OK_BUTTON
+closed() { ! xwininfo -id "$dlg" 2>/dev/null | grep -q IsViewable; }
+eventually closed || fail "OK left the dialog open"
+expected=$(python3 -c 'import datetime as d; t = d.datetime(2033, 3, 3, 7, 20, 30) - d.datetime(1899, 12, 30); print(round(t / d.timedelta(days=1), 10))')
+stored=$(sed -n 's/^date=//p' "$conf")
+python3 -c "import sys; sys.exit(abs(float('$stored') - $expected) > 1e-9)" ||
+    fail "OK stored $stored, not the person's 07 on the other's 3 March 2033 20:30 ($expected)"
+grep -qx "title=The other's" "$conf" || fail "OK stored the title: $(grep title "$conf")"
+echo "PASS: OK keeps the hour typed and the other's date, minutes, seconds and title"
