@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "app/R2OUnit1.h"
 #include "core/CommandLine.h"
+#include "core/Placement.h"
 #include "platform/Application.h"
 #include "platform/DisplayGuard.h"
 #include "platform/FileFollower.h"
@@ -9,13 +10,17 @@
 #include "platform/Instance.h"
 #include "platform/Notifier.h"
 #include "platform/Translations.h"
+#include "platform/X11Desktop.h"
 #include "store/Countdowns.h"
 #include "store/StorePath.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +28,33 @@
 #include <string_view>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+// Moves a named countdown's window (and says where) to the first place of the screen's work area
+// where it covers no window of another copy (FreePlace); their frames tell the frame this one will
+// get.
+QPoint PlaceAmongOthers(QWidget *window)
+{
+    const QList<QRect> others = OtherProgramWindows(window);
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return window->pos();
+    const QRect area = screen->availableGeometry();
+    QSize outer = window->size();
+    if (!others.isEmpty())
+        outer = outer.expandedTo(others.front().size());
+    std::vector<PlaceBox> taken;
+    for (const QRect &other : others)
+        taken.push_back({other.x(), other.y(), other.width(), other.height()});
+    const PlaceBox place =
+        FreePlace({area.x(), area.y(), area.width(), area.height()}, outer.width(), outer.height(),
+                  taken, 36, window->layoutDirection() == Qt::RightToLeft);
+    window->move(place.x, place.y);
+    return {place.x, place.y};
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -79,16 +111,30 @@ int main(int argc, char *argv[])
     if (claim == TInstance::Handed)
         return 0;
     StartProgram();
-    // A named countdown opens a step down and right of the default one, each its own step, so
-    // that windows started together do not hide each other.
-    if (CurrentCountdown()) {
-        const std::vector<KeptCountdown> named = NamedCountdowns();
-        const auto kept = std::find_if(named.begin(), named.end(), [](const KeptCountdown &c) {
-            return c.name == CurrentCountdown();
-        });
-        const int step = 1 + int(kept == named.end() ? named.size() : kept - named.begin()) % 8;
-        Form1->move(Form1->pos() + QPoint(step * 36, step * 36));
-    }
+    // One copy at a time finds its place, so that copies started together (at login) see each
+    // other's windows; the turn is held until this window is on the screen. The default
+    // countdown keeps its own place; a named one opens where it covers no other.
+    auto *turn = new TPlacingTurn;
+    const std::optional<QPoint> place =
+        CurrentCountdown() ? std::optional(PlaceAmongOthers(Form1)) : std::nullopt;
+    auto *shown = new QTimer(Form1);
+    shown->setInterval(20);
+    QObject::connect(shown, &QTimer::timeout, Form1,
+                     [turn, shown, place, since = QDeadlineTimer(2000)] {
+                         QWindow *window = Form1->windowHandle();
+                         const bool framed = window && window->isExposed() &&
+                                             Form1->frameGeometry() != Form1->geometry();
+                         if (!framed && !since.hasExpired())
+                             return;
+                         shown->stop();
+                         // Before it was framed the window could only be put by its inside; now
+                         // its frame goes to the place.
+                         if (place && framed)
+                             Form1->move(*place);
+                         // A moment for the window manager to move it there.
+                         QTimer::singleShot(150, [turn] { delete turn; });
+                     });
+    shown->start();
     // The file changed from the command line: the window takes it at once.
     instance.OnReload([] { Form1->ReloadSettings(); });
     // Whoever else changes the file (a --set with no bus, another program, a sync), the window

@@ -2,14 +2,24 @@
 
 #include "core/XSettings.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -107,4 +117,123 @@ void ActivateOnCurrentDesktop(QWidget *window)
     }
     Ask(c, screen->root, id, Atom(c, "_NET_ACTIVE_WINDOW"), FromAPager, XCB_CURRENT_TIME);
     xcb_flush(c);
+}
+
+namespace {
+
+// A window property of 32-bit items; empty where it is not there.
+std::vector<uint32_t> Cardinals(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property,
+                                xcb_atom_t type, uint32_t most = 4096)
+{
+    std::vector<uint32_t> values;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, window, property, type, 0, most);
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        if (reply->format == 32) {
+            const auto *items = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+            values.assign(items, items + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    return values;
+}
+
+bool IsProgramWindow(xcb_connection_t *c, xcb_window_t window)
+{
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64);
+    bool ours = false;
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        const std::string_view value(static_cast<const char *>(xcb_get_property_value(reply)),
+                                     std::size_t(xcb_get_property_value_length(reply)));
+        ours = value.substr(0, value.find('\0')) == "tallimar";
+        std::free(reply);
+    }
+    return ours;
+}
+
+} // namespace
+
+QList<QRect> OtherProgramWindows(const QWidget *own)
+{
+    QList<QRect> frames;
+    xcb_connection_t *c = Connection();
+    if (!c)
+        return frames;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return frames;
+    const xcb_window_t self = own ? xcb_window_t(own->winId()) : XCB_NONE;
+    std::vector<uint32_t> windows =
+        Cardinals(c, screen->root, Atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    if (windows.empty()) {
+        const xcb_query_tree_cookie_t tree = xcb_query_tree(c, screen->root);
+        if (xcb_query_tree_reply_t *reply = xcb_query_tree_reply(c, tree, nullptr)) {
+            const xcb_window_t *children = xcb_query_tree_children(reply);
+            windows.assign(children, children + xcb_query_tree_children_length(reply));
+            std::free(reply);
+        }
+    }
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    for (const uint32_t window : windows) {
+        if (window == self || !IsProgramWindow(c, window))
+            continue;
+        const xcb_get_window_attributes_cookie_t seen = xcb_get_window_attributes(c, window);
+        xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(c, seen, nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                              !attributes->override_redirect;
+        std::free(attributes);
+        if (!viewable)
+            continue;
+        xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+        xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, window, screen->root, 0, 0), nullptr);
+        if (geometry && at) {
+            // Left, right, top, bottom, as the window manager says; none without one.
+            const std::vector<uint32_t> frame = Cardinals(c, window, extents, XCB_ATOM_CARDINAL, 4);
+            const int left = frame.size() == 4 ? int(frame[0]) : 0;
+            const int right = frame.size() == 4 ? int(frame[1]) : 0;
+            const int top = frame.size() == 4 ? int(frame[2]) : 0;
+            const int bottom = frame.size() == 4 ? int(frame[3]) : 0;
+            frames.append(QRect(at->dst_x - left, at->dst_y - top, geometry->width + left + right,
+                                geometry->height + top + bottom));
+        }
+        std::free(geometry);
+        std::free(at);
+    }
+    return frames;
+}
+
+TPlacingTurn::TPlacingTurn()
+{
+    // Abstract (no file): "\0tallimar-placing-<uid>-<display>".
+    const std::string name =
+        "tallimar-placing-" + std::to_string(::getuid()) + '-' + qgetenv("DISPLAY").toStdString();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t length = std::min(name.size(), sizeof address.sun_path - 2);
+    std::memcpy(address.sun_path + 1, name.data(), length);
+    const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+    const QDeadlineTimer deadline(30000); // fifty copies at login each take a moment
+    while (!deadline.hasExpired()) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return;
+        if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), size) == 0) {
+            socket_ = fd;
+            return;
+        }
+        ::close(fd);
+        if (errno != EADDRINUSE)
+            return;
+        QThread::msleep(20);
+    }
+}
+
+TPlacingTurn::~TPlacingTurn()
+{
+    if (socket_ >= 0)
+        ::close(socket_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -17,3 +19,24 @@ struct DesktopSound
     QString theme;
 };
 DesktopSound DesktopSoundSettings();
+
+// The outer frames (the window manager's frame included), in screen coordinates, of the visible
+// top-level windows of this program's other copies (WM_CLASS "tallimar"): the window manager's
+// client list, or the root's children where no window manager keeps one. None where the program
+// does not run on X11.
+QList<QRect> OtherProgramWindows(const QWidget *own);
+
+// One copy at a time places its window, so that copies started together (at login) see each
+// other's: held by binding an abstract socket of the user's and the display's, which the kernel
+// frees with the process. Waits for its turn up to 30 s, then goes on without one.
+class TPlacingTurn
+{
+public:
+    TPlacingTurn();
+    ~TPlacingTurn();
+    TPlacingTurn(const TPlacingTurn &) = delete;
+    TPlacingTurn &operator=(const TPlacingTurn &) = delete;
+
+private:
+    int socket_ = -1;
+};

@@ -2,9 +2,10 @@
 # Runs a command on a private Xvfb display with a window manager (openbox; TALLIMAR_NO_WM=1 for
 # none) and a private session bus (with_bus.sh). The server picks a free display number itself
 # (-displayfd), so that runs in quick succession never meet a server that is still going away.
+# TALLIMAR_SCREEN gives another screen (1024x768x24 unless it says).
 set -euo pipefail
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${TALLIMAR_SCREEN:-1024x768x24}" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
 for _ in $(seq 100); do
