@@ -4,8 +4,14 @@
 #include "store/StorePath.h"
 
 #include <QCryptographicHash>
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusSignature>
+#include <QDBusUnixFileDescriptor>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -112,8 +118,31 @@ bool IsOurs(QDBusConnection &bus, const QString &name, const QDeadlineTimer &dea
 
 } // namespace
 
+namespace {
+
+// Every use of the bus asks HasSessionBus first: the types QtDBus reads messages into are made
+// known here, before the first call. Qt 6.4 makes them known lazily, and a --set whose message was
+// read first on the bus's own thread warned "Trying to construct an instance of an invalid type".
+void RegisterBusTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<QDBusMessage>();
+        qRegisterMetaType<QDBusError>();
+        qRegisterMetaType<QDBusObjectPath>();
+        qRegisterMetaType<QDBusSignature>();
+        qRegisterMetaType<QDBusVariant>();
+        qRegisterMetaType<QDBusUnixFileDescriptor>();
+        qRegisterMetaType<QDBusArgument>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
 bool HasSessionBus()
 {
+    RegisterBusTypes();
     if (Unanswered)
         return false;
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))

@@ -277,8 +277,7 @@ private Q_SLOTS:
         RunDialog([&] {
             Form2->spHour->SetValue(7);
             SaveSettings(StoreOpener(), DecimalSeparator(),
-                         DateToSerial({2031, 3, 4}) + TimeFraction(15, 20, 30),
-                         "The other's");
+                         DateToSerial({2031, 3, 4}) + TimeFraction(15, 20, 30), "The other's");
             Form1->FollowFile();
             date = Form2->DateEdit1->displayText();
             hour = Form2->spHour->Value();
