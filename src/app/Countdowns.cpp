@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -144,6 +145,28 @@ QJsonObject Entry(const std::optional<std::string> &name, const QString &file)
     return entry;
 }
 
+// Runs a save of the command line's: a failure is one line on stderr and status 1; once done, a
+// running window of the countdown is told.
+int SaveAndTell(const std::function<void()> &save)
+{
+    try {
+        save();
+    } catch (const std::exception &error) {
+        Say(stderr,
+            QStringLiteral("tallimar: ") + ErrorMessage(error).replace(u'\n', u' ') + u'\n');
+        return 1;
+    }
+    AskToReload(CountdownFile(CurrentCountdown()));
+    return 0;
+}
+
+// A value the command line cannot take: one line on stderr, status 2, nothing written.
+int Refuse(const QString &problem)
+{
+    Say(stderr, QStringLiteral("tallimar: ") + problem + u'\n');
+    return 2;
+}
+
 } // namespace
 
 int ListCountdowns(bool json)
@@ -167,15 +190,8 @@ int SetCountdownTarget(const CommandLine &line)
 {
     if (!line.setsTarget) {
         // The choices alone: the target and every other value stay as they are.
-        try {
-            SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp);
-        } catch (const std::exception &error) {
-            Say(stderr,
-                QStringLiteral("tallimar: ") + ErrorMessage(error).replace(u'\n', u' ') + u'\n');
-            return 1;
-        }
-        AskToReload(CountdownFile(CurrentCountdown()));
-        return 0;
+        return SaveAndTell(
+            [&] { SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp); });
     }
     const QString text = QString::fromStdString(line.moment);
     // "…T18:00+09:00" and "…Z" keep the moment at that offset; --zone names a zone.
@@ -183,11 +199,8 @@ int SetCountdownTarget(const CommandLine &line)
     std::string moment = line.moment;
     if (const std::optional<TrailingOffset> offset = SplitTrailingOffset(moment)) {
         if (zone) {
-            Say(stderr, QStringLiteral("tallimar: ") +
-                            Translated("'%1' has an offset of its own: it goes with no '--zone'")
-                                .arg(text) +
-                            u'\n');
-            return 2;
+            return Refuse(
+                Translated("'%1' has an offset of its own: it goes with no '--zone'").arg(text));
         }
         zone = OffsetZoneName(offset->offset);
         moment = std::string(offset->moment);
@@ -195,12 +208,9 @@ int SetCountdownTarget(const CommandLine &line)
     if (zone == "local")
         zone = std::string();
     if (zone && !zone->empty() && !NamedZone(*zone)) {
-        Say(stderr, QStringLiteral("tallimar: ") +
-                        Translated("'%1' is no time zone this system knows (write it as "
-                                   "Asia/Tokyo, UTC+09:00 or local)")
-                            .arg(ToQString(*zone)) +
-                        u'\n');
-        return 2;
+        return Refuse(Translated("'%1' is no time zone this system knows (write it as "
+                                 "Asia/Tokyo, UTC+09:00 or local)")
+                          .arg(ToQString(*zone)));
     }
     // What --list prints reads back as it stands, in every locale; else a date the date box reads
     // and a time.
@@ -211,27 +221,21 @@ int SetCountdownTarget(const CommandLine &line)
                           ? ReadDateText(QString::fromStdString(parts->date), LocaleDateBoxFormat())
                           : QDate();
     if (!day.isValid()) {
-        Say(stderr, QStringLiteral("tallimar: ") +
-                        Translated("'%1' is no date and time the program can read (write it as "
-                                   "2030-12-24 18:00)")
-                            .arg(text) +
-                        u'\n');
-        return 2;
+        return Refuse(Translated("'%1' is no date and time the program can read (write it as "
+                                 "2030-12-24 18:00)")
+                          .arg(text));
     }
     // 30 December 1899 is the day that stands for "no target": the dialog refuses it, and so does
     // this (a --set of it cleared the target and said nothing).
     if (SerialOfDay(day) == 0) {
-        Say(stderr, QStringLiteral("tallimar: ") +
-                        Translated("'%1' is 30 December 1899, the day that stands for no target; "
-                                   "it cannot be a target")
-                            .arg(text) +
-                        u'\n');
-        return 2;
+        return Refuse(Translated("'%1' is 30 December 1899, the day that stands for no target; "
+                                 "it cannot be a target")
+                          .arg(text));
     }
     const TDateTime target =
         listed ? *listed
                : SerialOfDay(day) + TimeFraction(parts->hour, parts->minute, parts->second);
-    try {
+    return SaveAndTell([&] {
         std::string title = line.title.value_or(std::string());
         if (!line.title) {
             // The stored title stays; a date that cannot be read is replaced all the same.
@@ -250,13 +254,7 @@ int SetCountdownTarget(const CommandLine &line)
         SaveSettings(StoreOpener(), DecimalSeparator(), target, title, zone);
         if (line.repeat || line.reminders || line.countUp)
             SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp);
-    } catch (const std::exception &error) {
-        Say(stderr,
-            QStringLiteral("tallimar: ") + ErrorMessage(error).replace(u'\n', u' ') + u'\n');
-        return 1;
-    }
-    AskToReload(CountdownFile(CurrentCountdown()));
-    return 0;
+    });
 }
 
 std::string NextFreeCountdown()

@@ -2,6 +2,8 @@
 
 #include "core/Countdown.h"
 
+#include "TransitionTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,25 +15,8 @@ namespace {
 
 // A zone of one offset, and Berlin's 2027 from Python's zoneinfo: +2 from 28 March 01:00 UTC
 // (1806195600), +1 again from 31 October 01:00 UTC (1824944400).
-class Table final : public TZoneRules
-{
-public:
-    explicit Table(std::vector<std::pair<UnixSeconds, std::int32_t>> rows) : rows_(std::move(rows))
-    {}
-    std::int32_t OffsetAt(UnixSeconds instant) const override
-    {
-        const auto after =
-            std::upper_bound(rows_.begin(), rows_.end(), instant,
-                             [](UnixSeconds t, const auto &row) { return t < row.first; });
-        return after == rows_.begin() ? rows_.front().second : std::prev(after)->second;
-    }
-
-private:
-    std::vector<std::pair<UnixSeconds, std::int32_t>> rows_;
-};
-
-const Table Utc({{0, 0}});
-const Table Berlin({{0, 3600}, {1806195600, 7200}, {1824944400, 3600}});
+const TransitionTable Utc({{0, 0}});
+const TransitionTable Berlin({{0, 3600}, {1806195600, 7200}, {1824944400, 3600}});
 
 constexpr double Nine = 9.0 / 24; // 09:00
 constexpr double Noon = 0.5;
@@ -44,11 +29,11 @@ struct Case
     double target; // day serials, worked out by hand or with Python's datetime
     double now;    // the present's local clock
     double next;
-    const Table *zone = &Utc;
+    const TransitionTable *zone = &Utc;
 };
 
 // The offset the present reads with, as the clock would give it with its local time.
-TPresent PresentAt(double local, const Table &zone)
+TPresent PresentAt(double local, const TransitionTable &zone)
 {
     return {local, LocalOffset(zone, local, 0)};
 }

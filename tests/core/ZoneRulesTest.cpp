@@ -1,6 +1,8 @@
 #include "core/ZoneRules.h"
 #include "core/Countdown.h"
 
+#include "TransitionTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,25 +13,6 @@
 #include <vector>
 
 namespace {
-
-// A zone's offsets around the instants a case looks at, from the start of each run of one offset.
-class TransitionTable final : public TZoneRules
-{
-public:
-    explicit TransitionTable(std::vector<std::pair<UnixSeconds, std::int32_t>> rows)
-        : rows_(std::move(rows))
-    {}
-    std::int32_t OffsetAt(UnixSeconds instant) const override
-    {
-        const auto after =
-            std::upper_bound(rows_.begin(), rows_.end(), instant,
-                             [](UnixSeconds t, const auto &row) { return t < row.first; });
-        return after == rows_.begin() ? rows_.front().second : std::prev(after)->second;
-    }
-
-private:
-    std::vector<std::pair<UnixSeconds, std::int32_t>> rows_;
-};
 
 // From tests/core/zone_cases.py: Python's zoneinfo, around each case's present and target.
 const std::map<std::string, TransitionTable> &Zones()

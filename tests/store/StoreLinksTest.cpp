@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <grp.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -73,10 +74,9 @@ bool Link(const QString &at, const QString &to, uid_t owner)
            ::lchown(name.constData(), owner, owner) == 0;
 }
 
-// Saves a date and a title as the user (root when saver is 0) with the store in config: 0 saved,
-// 1 the store's error for the date, 2 its error for the folder (each saying that a link was
-// refused), anything else something else.
-int SaveAs(uid_t saver, const QString &config)
+// Runs action in a child that takes the user's part (none for root, saver 0): its status, 3 where
+// the user's part cannot be taken, -1 for a child that did not end by itself.
+int AsUser(uid_t saver, const std::function<int()> &action)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -86,18 +86,11 @@ int SaveAs(uid_t saver, const QString &config)
                 _exit(3);
             ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
         }
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
         try {
-            SaveSettings(OpenRegIniFile, '.', 47484.5, "Mine");
-        } catch (const ERegistryException &error) {
-            const std::string what = error.what();
-            _exit(what == "Failed to set data for 'date'" ? 1
-                  : what == "Failed to create key data"   ? 2
-                                                          : 4);
+            _exit(action());
         } catch (...) {
             _exit(5);
         }
-        _exit(0);
     }
     int status = -1;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
@@ -105,31 +98,38 @@ int SaveAs(uid_t saver, const QString &config)
     return WEXITSTATUS(status);
 }
 
+// Saves a date and a title as the user (root when saver is 0) with the store in config: 0 saved,
+// 1 the store's error for the date, 2 its error for the folder (each saying that a link was
+// refused), anything else something else.
+int SaveAs(uid_t saver, const QString &config)
+{
+    return AsUser(saver, [&] {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        try {
+            SaveSettings(OpenRegIniFile, '.', 47484.5, "Mine");
+        } catch (const ERegistryException &error) {
+            const std::string what = error.what();
+            return what == "Failed to set data for 'date'" ? 1
+                   : what == "Failed to create key data"   ? 2
+                                                           : 4;
+        }
+        return 0;
+    });
+}
+
 // Writes an autostart entry at config/autostart as the user (root when saver is 0), as Start at
 // login does: 0 written, 1 refused for a link, 2 another store error, anything else something else.
 int WriteEntryAs(uid_t saver, const QString &config)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (saver != 0) {
-            const gid_t groups[] = {saver};
-            if (::setgroups(1, groups) != 0 || ::setgid(saver) != 0 || ::setuid(saver) != 0)
-                _exit(3);
-        }
+    return AsUser(saver, [&] {
         try {
             WriteWholeFile(config + "/autostart/org.example.tallimar.desktop",
                            "[Desktop Entry]\nType=Application\nName=Tallimar\nExec=tallimar\n");
         } catch (const ERegistryException &error) {
-            _exit(error.Cause() == StoreCause::ForeignLink ? 1 : 2);
-        } catch (...) {
-            _exit(5);
+            return error.Cause() == StoreCause::ForeignLink ? 1 : 2;
         }
-        _exit(0);
-    }
-    int status = -1;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+        return 0;
+    });
 }
 
 // Saves `times` times as pid 1 of a pid namespace of its own, as a sandboxed copy of the program
