@@ -248,9 +248,6 @@ int SetCountdownTarget(const CommandLine &line)
             } catch (const EConvertError &) {
             }
         }
-        // Back to local time where it already is adds no empty line to the file.
-        if (zone && zone->empty() && LoadZone(StoreOpener()).empty())
-            zone.reset();
         SaveSettings(StoreOpener(), DecimalSeparator(), target, title, zone);
         if (line.repeat || line.reminders || line.countUp)
             SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp);

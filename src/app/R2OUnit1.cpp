@@ -233,8 +233,7 @@ void TForm1::ChooseZone()
         if (!chosen || *chosen == Zone)
             return;
         // The target keeps its date and time, now read in the chosen zone, as calendars do.
-        if (!chosen->empty() || !LoadZone(StoreOpener()).empty())
-            SaveZone(StoreOpener(), *chosen);
+        SaveZone(StoreOpener(), *chosen);
         SetZone(*chosen);
         // The moment moved: it is armed again only if it is still ahead, never told at once.
         watch_ = MomentWatch{};

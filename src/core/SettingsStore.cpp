@@ -4,6 +4,16 @@
 #include "core/NumberText.h"
 #include "core/Reminders.h"
 
+namespace {
+
+// Back to local time where the file keeps no zone writes no empty "zone=" line.
+bool ZoneToWrite(TCustomIniFile &ini, const std::string &zone)
+{
+    return !zone.empty() || !ini.ReadString(SettingsSection, "zone", "").empty();
+}
+
+} // namespace
+
 void LoadSettings(const SettingsOpener &open, char decimalSeparator,
                   const std::function<void(const std::string &)> &setCaption, TDateTime &target,
                   const std::string &defaultTitle)
@@ -42,7 +52,7 @@ void SaveSettings(const SettingsOpener &open, char decimalSeparator, TDateTime t
     const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
     ini->WriteString(SettingsSection, "date", FloatToStr(target, decimalSeparator));
     ini->WriteString(SettingsSection, "title", title);
-    if (zone)
+    if (zone && ZoneToWrite(*ini, *zone))
         ini->WriteString(SettingsSection, "zone", *zone);
     ini->UpdateFile();
 }
@@ -55,6 +65,8 @@ std::string LoadZone(const SettingsOpener &open)
 void SaveZone(const SettingsOpener &open, const std::string &zone)
 {
     const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
+    if (!ZoneToWrite(*ini, zone))
+        return;
     ini->WriteString(SettingsSection, "zone", zone);
     ini->UpdateFile();
 }

@@ -51,7 +51,8 @@ void LoadSettings(const SettingsOpener &open, char decimalSeparator,
 // The zone the countdown keeps its moment in (the "zone" value): an IANA name, "UTC+09:00", or
 // empty (absent) for local time. ReadString's failures pass through.
 std::string LoadZone(const SettingsOpener &open);
-// Keeps the zone alone; no other value is written.
+// Keeps the zone alone; no other value is written. Local time ("") where the file keeps no zone
+// writes nothing at all (SaveSettings likewise).
 void SaveZone(const SettingsOpener &open, const std::string &zone);
 
 // How the countdown goes on (the "repeat", "remind" and "countup" values): a file without them,

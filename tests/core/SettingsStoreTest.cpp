@@ -242,3 +242,25 @@ TEST(Settings, ChoicesAreKeptOneByOne)
 }
 
 } // namespace
+
+namespace {
+
+// Back to local time where the file keeps no zone adds no empty "zone=" line; where it keeps one,
+// the empty value is written (the choice is local time from now on).
+TEST(Settings, LocalTimeWritesAZoneOnlyWhereOneWasKept)
+{
+    MemoryStore store;
+    SaveZone(store.Opener(), "");
+    SaveSettings(store.Opener(), '.', 47000.5, "Trip", std::string());
+    const auto &data = store.sections["data"];
+    EXPECT_EQ(data.count("zone"), 0u);
+    SaveZone(store.Opener(), "Asia/Tokyo");
+    EXPECT_EQ(store.At("data", "zone").text, "Asia/Tokyo");
+    SaveZone(store.Opener(), "");
+    EXPECT_EQ(store.At("data", "zone").text, "");
+    store.At("data", "zone") = V{"UTC+09:00"};
+    SaveSettings(store.Opener(), '.', 47000.5, "Trip", std::string());
+    EXPECT_EQ(store.At("data", "zone").text, "");
+}
+
+} // namespace
