@@ -137,16 +137,17 @@ double TForm1::TimeLeft() const
     return DaysLeft(counted, CountdownPresent(), CountdownZone());
 }
 
-void TForm1::FollowOccurrence()
+double TForm1::FollowOccurrence()
 {
+    const double left = TimeLeft();
     if (occurrenceOf_ == TargetDate && occurrenceRepeat_ == Choices.repeat && occurrence_ != 0 &&
-        (Choices.repeat == Repeat::Never ||
-         DaysLeft(occurrence_, CountdownPresent(), CountdownZone()) > 0))
-        return;
+        (Choices.repeat == Repeat::Never || left > 0))
+        return left;
     occurrence_ = NextOccurrence(TargetDate, Choices.repeat, LocaleCalendar(), CountdownPresent(),
                                  CountdownZone());
     occurrenceOf_ = TargetDate;
     occurrenceRepeat_ = Choices.repeat;
+    return TimeLeft();
 }
 
 void TForm1::ReloadSettings()
@@ -266,8 +267,7 @@ void TForm1::RemoveCountdown()
 
 void TForm1::WatchTarget()
 {
-    FollowOccurrence();
-    const double left = TimeLeft();
+    const double left = FollowOccurrence();
     watch_ = WatchMoment(watch_, occurrence_, left).watch;
     reminders_ = WatchReminders(reminders_, occurrence_, left, Choices.reminders).watch;
 }
@@ -389,10 +389,10 @@ void TForm1::AnnounceMoment(TDateTime moment)
 void TForm1::Timer1Timer()
 {
     Application->Guard([this] {
-        // The occurrence watched first: its moment is told though the count goes on at once to
-        // the next one.
+        const double left = FollowOccurrence();
+        // The count moved on from the occurrence watched: its moment is told all the same.
         std::optional<TDateTime> came;
-        if (watch_.armed) {
+        if (watch_.armed && watch_.target != occurrence_) {
             const MomentStep due =
                 WatchMoment(watch_, watch_.target,
                             DaysLeft(watch_.target, CountdownPresent(), CountdownZone()));
@@ -400,8 +400,6 @@ void TForm1::Timer1Timer()
             if (due.announce)
                 came = watch_.target;
         }
-        FollowOccurrence();
-        const double left = TimeLeft();
         const MomentStep step = WatchMoment(watch_, occurrence_, left);
         watch_ = step.watch;
         if (step.announce)

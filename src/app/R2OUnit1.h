@@ -85,9 +85,9 @@ private:
     // "Time zone…": the zone the moment is kept in, saved alone.
     void ChooseZone();
     void RemoveCountdown();
-    // The occurrence in force, found again where the one counted to has come (or another target,
-    // zone or repeat is in force): a table lookup on every other tick.
-    void FollowOccurrence();
+    // The time left to the occurrence in force, found again only where the one counted to has
+    // come (or another target, zone or repeat is in force): a tick costs one DaysLeft.
+    double FollowOccurrence();
     // A word before the moment, minutes before it.
     void AnnounceReminder(std::int32_t minutes);
     // Keeps a changed choice in the file, then counts by it.
