@@ -64,7 +64,7 @@ bool IsValidDateIn(CalendarKind calendar, const CivilDate &date)
     case CalendarKind::Persian:
         break;
     }
-    if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+    if (!IsYearInRange(date.year) || date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > DaysInMonthIn(calendar, date.year, date.month))
         return false;
     const std::int32_t serial = SerialOf(calendar, date);

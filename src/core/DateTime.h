@@ -19,6 +19,13 @@ struct TimeOfDay
     bool operator==(const TimeOfDay &) const = default;
 };
 
+// The years a date may lie in, Gregorian, wherever a date is read, kept or shown.
+constexpr int FirstYear = 1, LastYear = 9999;
+constexpr bool IsYearInRange(int year)
+{
+    return year >= FirstYear && year <= LastYear;
+}
+
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 bool IsValidDate(int year, int month, int day);

@@ -1,60 +1,16 @@
 #pragma once
 
 #include "core/DateBoxEdit.h"
+#include "platform/DateWords.h"
+#include "platform/PopupCalendar.h"
 
 #include <QDate>
-#include <QFrame>
 #include <QLineEdit>
 
 #include <cstdint>
 #include <string>
 
-class QCalendarWidget;
-class QLabel;
 class QToolButton;
-
-// The month calendar that drops down from a date box: a title "MMMM, YYYY" between buttons for the
-// previous and next year and month, and the month's days. A click on a day or Enter chooses it;
-// Esc or a click elsewhere closes it and chooses nothing.
-class TPopupCalendar : public QFrame
-{
-    Q_OBJECT
-
-public:
-    TPopupCalendar(QWidget *parent, CalendarKind calendar);
-    void SetDate(const QDate &date);
-    QCalendarWidget *Calendar() const { return calendar_; }
-    QString Title() const;
-    // A day cell's full date in the locale, for a screen reader; empty for the weekday names.
-    QString DayName(const QModelIndex &index) const;
-
-Q_SIGNALS:
-    void Chosen(const QDate &date);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void UpdateTitle();
-    void Turn(int months);
-    // Working days in the scheme's text colour, the weekend red (readable under every scheme).
-    void ColourWeekdays();
-
-    CalendarKind kind_;
-    QCalendarWidget *calendar_;
-    QLabel *title_;
-};
-
-// The date box's format in the locale: its short date's field order and separator, in the
-// locale's calendar.
-DateBoxFormat LocaleDateBoxFormat();
-
-// The day a pasted or typed-in text stands for, as the box reads a paste: three numbers in the
-// format's order, an ISO 8601 date, or a date written out as the locale writes it; an invalid
-// date where it is none.
-QDate ReadDateText(const QString &text, const DateBoxFormat &format);
 
 // A date box: fixed digit fields in the order and with the separator of the user's short date
 // format, naming a day of the locale's calendar (LocaleCalendar), the year always with four digits,

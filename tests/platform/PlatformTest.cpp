@@ -1,3 +1,4 @@
+#include "core/Unicode.h"
 #include "platform/Application.h"
 #include "platform/Autostart.h"
 #include "platform/ClickLabel.h"
@@ -102,6 +103,34 @@ private Q_SLOTS:
 
     // One window per settings file: every way to write the file's path gives one bus name (a
     // name made from the path as typed opened a second window through a linked folder).
+    // Core reads pasted dates with its own character tables: they must be Qt's, code point for
+    // code point, or a paste reads otherwise than the box shows it.
+    void coreCharacterClassesAreQts()
+    {
+        int differences = 0;
+        for (char32_t c = 0; c <= 0x10FFFF && differences < 10; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const CharClass expected =
+                QChar::isSpace(c)                                  ? CharClass::Space
+                : QChar::category(c) == QChar::Number_DecimalDigit ? CharClass::Digit
+                : QChar::isNumber(c)                               ? CharClass::Number
+                : QChar::isLetter(c)                               ? CharClass::Letter
+                : QChar::isMark(c)                                 ? CharClass::Mark
+                : QChar::category(c) == QChar::Other_Format        ? CharClass::Format
+                                                                   : CharClass::Other;
+            const int digit = expected == CharClass::Digit ? QChar::digitValue(c) : -1;
+            const char32_t folded = QChar::toCaseFolded(c);
+            if (ClassOf(c) != expected || DigitValue(c) != digit || CaseFolded(c) != folded) {
+                qWarning("U+%04X: class %d (Qt %d), digit %d (Qt %d), folded U+%04X (Qt U+%04X)",
+                         unsigned(c), int(ClassOf(c)), int(expected), DigitValue(c), digit,
+                         unsigned(CaseFolded(c)), unsigned(folded));
+                ++differences;
+            }
+        }
+        QCOMPARE(differences, 0);
+    }
+
     void oneBusNameForEverySpellingOfTheStorePath()
     {
         QTemporaryDir top;
