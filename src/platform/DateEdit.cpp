@@ -37,8 +37,8 @@ DateBoxFormat InCalendar(DateBoxFormat format, CalendarKind calendar)
 TDateEdit::TDateEdit(QWidget *parent)
     : QLineEdit(parent), shortDateFormat_(QLocale().dateFormat(QLocale::ShortFormat).toStdString()),
       format_(InCalendar(DateBoxFormatFrom(shortDateFormat_), LocaleCalendar())),
-      endsWithSeparator_(!shortDateFormat_.empty() &&
-                         IsDateSeparator(format_, char32_t(shortDateFormat_.back())))
+      typing_(format_, !shortDateFormat_.empty() &&
+                           IsDateSeparator(format_, char32_t(shortDateFormat_.back())))
 {
     QString mask;
     for (const char c : FieldWidths(format_)) {
@@ -96,18 +96,15 @@ bool TDateEdit::IsBlank() const
 void TDateEdit::ShowDate(const QDate &date)
 {
     // In the digits 0 to 9, which the box's fields take and read back, whatever digits the locale
-    // itself writes dates in (Arabic, Bengali, Burmese, ...), in the box's calendar. What the
-    // dialog fills in is where editing starts: nothing to undo before it.
-    setText(QString::fromStdString(FittedBoxText(
-        format_, shortDateFormat_, DateOfSerial(format_.calendar, SerialOfDay(date)))));
-    undo_.clear();
-    redo_.clear();
+    // itself writes dates in (Arabic, Bengali, Burmese, ...), in the box's calendar.
+    Apply({BoxKey::Fill, 0,
+           FittedBoxText(format_, shortDateFormat_, DateOfSerial(format_.calendar, SerialOfDay(date)))});
 }
 
 void TDateEdit::SetDate(const QDate &date)
 {
     const std::string text = BoxText(format_, DateOfSerial(format_.calendar, SerialOfDay(date)));
-    Put(text, text.size());
+    Apply({BoxKey::Put, 0, text, text.size()});
 }
 
 BoxDateKind TDateEdit::Kind() const
@@ -119,12 +116,13 @@ bool TDateEdit::PasteText(const QString &pasted)
 {
     const QDate written = ReadDateText(pasted, format_);
     if (!written.isValid()) {
+        Apply({BoxKey::Refused});
         Beep();
         return false;
     }
     const std::string text = FittedBoxText(format_, shortDateFormat_,
                                            DateOfSerial(format_.calendar, SerialOfDay(written)));
-    Put(text, text.size());
+    Apply({BoxKey::Put, 0, text, text.size()});
     return true;
 }
 
@@ -155,46 +153,29 @@ void TDateEdit::DropDown()
     popup_->setFocus();
 }
 
-void TDateEdit::Put(const std::string &text, std::size_t cursor)
+BoxView TDateEdit::View() const
 {
-    Put(QString::fromStdString(text), int(cursor));
+    const bool selected = hasSelectedText();
+    return {displayText().toStdString(), std::size_t(cursorPosition()),
+            std::size_t(selected ? selectionStart() : cursorPosition()),
+            std::size_t(selected ? selectionLength() : 0)};
 }
 
-void TDateEdit::Put(const QString &text, int cursor)
+void TDateEdit::Apply(const BoxKey &key)
 {
-    if (text != displayText()) {
-        if (!typingRun_)
-            undo_.append({displayText(), cursorPosition()});
-        redo_.clear();
-        setText(text);
-    }
-    lastPut_ = displayText();
-    setCursorPosition(cursor);
-}
-
-void TDateEdit::Undo()
-{
-    if (undo_.isEmpty())
-        return;
-    redo_.append({displayText(), cursorPosition()});
-    const Snapshot back = undo_.takeLast();
-    setText(back.text);
-    setCursorPosition(back.cursor);
-}
-
-void TDateEdit::Redo()
-{
-    if (redo_.isEmpty())
-        return;
-    undo_.append({displayText(), cursorPosition()});
-    const Snapshot again = redo_.takeLast();
-    setText(again.text);
-    setCursorPosition(again.cursor);
+    // The typing only ever clears a selection: one it leaves is the line edit's, as it was made.
+    const BoxView now = View();
+    const DateBoxTyping::Step step = typing_.Apply(now, key);
+    if (step.view.text != now.text)
+        setText(QString::fromStdString(step.view.text));
+    if (step.view != now && !step.view.Selected())
+        setCursorPosition(int(step.view.cursor));
+    if (step.beep)
+        Beep();
 }
 
 void TDateEdit::Paste(int clipboardMode)
 {
-    flowing_ = filled_ = false;
     PasteText(QGuiApplication::clipboard()->text(QClipboard::Mode(clipboardMode)));
 }
 
@@ -203,156 +184,35 @@ void TDateEdit::Cut()
     if (!hasSelectedText())
         return;
     copy();
-    EraseSelectionOr(true);
-}
-
-void TDateEdit::EraseSelectionOr(bool backward)
-{
-    flowing_ = filled_ = false;
-    const bool wasOverSeparator = std::exchange(overSeparator_, false);
-    std::size_t from = std::size_t(hasSelectedText() ? selectionStart() : cursorPosition());
-    // Backspace right after a separator goes back over it first, erasing nothing (it erased the
-    // digit before it, and "/" typed then ended that field one digit short).
-    if (backward && !hasSelectedText() && from > 0 && from <= std::size_t(displayText().size()) &&
-        !displayText().at(int(from) - 1).isDigit() &&
-        displayText().at(int(from) - 1) != QLatin1Char(' ')) {
-        if (!wasOverSeparator) {
-            overSeparator_ = true;
-            return;
-        }
-        --from;
-    }
-    const std::size_t to = hasSelectedText() ? from + std::size_t(selectionLength()) : from;
-    const bool selected = hasSelectedText();
-    const BoxEdit erased = Erase(format_, displayText().toStdString(), from, to, backward);
-    Put(erased.text, erased.cursor);
-    // A digit typed next goes back where this one was, the rest of its field as it is.
-    refillAt_ = selected ? -1 : int(erased.cursor);
+    Apply({BoxKey::Cut});
 }
 
 void TDateEdit::Type(const QString &typed)
 {
     // By code point: a digit or a letter beyond the first 65536 is one character typed.
-    for (const char32_t c : typed.toUcs4()) {
-        // Text put in from outside (a date filled in, the box cleared) ends a run too.
-        if (displayText() != lastPut_)
-            typingRun_ = false;
-        if (!typingRun_) {
-            runTyped_.clear();
-            runSeparators_ = 0;
-            runWhole_ = hasSelectedText() && selectionLength() == displayText().size();
-        }
-        if (IsDateSeparator(format_, c) && runSeparators_ == 1 && !runWhole_ && !overSeparator_)
-            TypeAsAWholeDate();
-        if (IsDateSeparator(format_, c))
-            ++runSeparators_;
-        if (QChar::isDigit(c) || IsDateSeparator(format_, c))
-            runTyped_ += QString::fromUcs4(&c, 1);
-        const bool flowing = flowing_, filled = filled_;
-        flowing_ = filled_ = false;
-        const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-        const QString shown = displayText();
-        // The blank after a separator, in formats that write one ("2030. 12. 24."), is passed over.
-        if (c == U' ' && at > 0 && at <= shown.size() &&
-            (flowing || shown.at(at - 1) == QLatin1Char(format_.separator))) {
-            flowing_ = flowing;
-            filled_ = filled;
-            continue;
-        }
-        if (IsDateSeparator(format_, c) && std::exchange(overSeparator_, false)) {
-            flowing_ = true; // the separator is back: the next field is typed afresh
-            continue;
-        }
-        overSeparator_ = false;
-        if (IsDateSeparator(format_, c)) {
-            // Right after a field filled up, typing went on in the next one already; past the last
-            // field, the separator that closes a format such as "yy. M. d." is taken as written.
-            if (filled || (endsWithSeparator_ && at >= shown.size() && !hasSelectedText())) {
-                flowing_ = filled;
-                continue;
-            }
-            const std::optional<BoxTyping> ended =
-                EndField(format_, shown.toStdString(), std::size_t(at), endsWithSeparator_);
-            if (!ended) {
-                Beep();
-                continue;
-            }
-            Put(ended->text, ended->cursor);
-            typingRun_ = true;
-            flowing_ = true;
-            continue;
-        }
-        // Digits of every script are the digits 0 to 9; anything else, or a digit with no place
-        // after the cursor, is refused.
-        const bool refill = std::exchange(refillAt_, -1) == at && !hasSelectedText();
-        const std::optional<BoxEdit> edit =
-            QChar::isDigit(c) ? TypeDigit(format_, shown.toStdString(), std::size_t(at),
-                                          std::size_t(hasSelectedText() ? selectionEnd() : at),
-                                          char('0' + QChar::digitValue(c)), flowing, refill)
-                              : std::nullopt;
-        if (!edit) {
-            Beep();
-            continue;
-        }
-        Put(edit->text, edit->cursor);
-        typingRun_ = true;
-        flowing_ = filled_ = edit->flowing;
-    }
-}
-
-void TDateEdit::TypeAsAWholeDate()
-{
-    // A second separator in one run of typing is a whole date typed, wherever the run began
-    // ("1/5/31" typed from the middle of the day made 12/21/531): it is typed again into an empty
-    // box, as over a selected date; the run stays one step to undo.
-    QString blank = displayText();
-    for (QChar &c : blank)
-        if (c.isDigit())
-            c = QLatin1Char(' ');
-    const QString typedSoFar = runTyped_;
-    runWhole_ = true;
-    runTyped_.clear();
-    runSeparators_ = 0;
-    flowing_ = filled_ = overSeparator_ = false;
-    Put(blank, 0);
-    Type(typedSoFar);
-}
-
-void TDateEdit::PadFieldLeft(int from)
-{
-    // A day or month the cursor moved out of (an arrow, Home, a click) shows its leading zero,
-    // as when the box is left; the field it moved into stays as it is.
-    if (hasSelectedText() || from < 0 ||
-        FieldAt(format_, std::size_t(from)) == FieldAt(format_, std::size_t(cursorPosition())))
-        return;
-    const QString padded = QString::fromStdString(
-        WithLeadingZerosIn(format_, displayText().toStdString(), std::size_t(from)));
-    if (padded != displayText())
-        Put(padded, cursorPosition());
+    for (const char32_t c : typed.toUcs4())
+        Apply({BoxKey::Character, c});
 }
 
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const QString text = event->text();
-    if (!IsPrintable(text) ||
-        (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        typingRun_ = false;
-        if (key != Qt::Key_Backspace)
-            overSeparator_ = false;
-        refillAt_ = -1;
-    }
+    const bool typed = IsPrintable(event->text()) &&
+                       !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (key == Qt::Key_Down && (modifiers & Qt::AltModifier)) {
+        Apply({BoxKey::Refused});
         DropDown();
         return;
     }
     if (key == Qt::Key_Escape) {
-        Put(textOnFocus_, int(textOnFocus_.size()));
+        Apply({BoxKey::Restore});
         return;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Apply({BoxKey::Refused});
         return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         Paste(QClipboard::Clipboard);
         return;
@@ -362,36 +222,30 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::Undo)) {
-        Undo();
+        Apply({BoxKey::Undo});
         return;
     }
     // Both redo keys people know, whatever the desktop's key scheme (X11's has only one).
     const QKeyCombination combination = event->keyCombination();
     if (event->matches(QKeySequence::Redo) || combination == (Qt::CTRL | Qt::Key_Y) ||
         combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
-        Redo();
+        Apply({BoxKey::Redo});
         return;
     }
     if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && !(modifiers & Qt::ControlModifier)) {
-        EraseSelectionOr(key == Qt::Key_Backspace);
+        Apply({key == Qt::Key_Backspace ? BoxKey::Backspace : BoxKey::Delete});
         return;
     }
-    const QString typed = event->text();
-    if (IsPrintable(typed) &&
-        !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        Type(typed);
+    if (typed) {
+        Type(event->text());
         return;
     }
     // Moving about, selecting, copying, and the line edit's other editing keys (undoable too).
-    flowing_ = filled_ = false;
-    const Snapshot before{displayText(), cursorPosition()};
+    const BoxView before = View();
     QLineEdit::keyPressEvent(event);
-    if (displayText() != before.text) {
-        undo_.append(before);
-        redo_.clear();
-    } else {
-        PadFieldLeft(before.cursor);
-    }
+    BoxKey moved{BoxKey::Moved};
+    moved.before = before;
+    Apply(moved);
 }
 
 void TDateEdit::inputMethodEvent(QInputMethodEvent *event)
@@ -407,19 +261,16 @@ void TDateEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void TDateEdit::mousePressEvent(QMouseEvent *event)
 {
-    flowing_ = filled_ = typingRun_ = overSeparator_ = false;
-    refillAt_ = -1;
-    const int cursorBefore = cursorPosition();
+    const BoxView before = View();
     QLineEdit::mousePressEvent(event);
-    // A click where nothing can be typed goes where typing can start; from where it landed, not
-    // where the masked line edit moved the cursor on to.
-    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) &&
-        !hasSelectedText()) {
-        const int landed = cursorPositionAt(event->position().toPoint());
-        setCursorPosition(
-            int(ClickPlace(format_, displayText().toStdString(), std::size_t(landed))));
-        PadFieldLeft(cursorBefore);
-    }
+    // From where it landed, not where the masked line edit moved the cursor on to.
+    BoxKey click{BoxKey::Click};
+    click.before = before;
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier))
+        click.position = std::size_t(cursorPositionAt(event->position().toPoint()));
+    else
+        click.position = BoxKey::Nowhere;
+    Apply(click);
 }
 
 void TDateEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -459,14 +310,14 @@ void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
         connect(action, &QAction::triggered, this, slot);
     };
     const bool selected = hasSelectedText();
-    add("&Undo", QKeySequence::Undo, !undo_.isEmpty(), [this] { Undo(); });
-    add("&Redo", QKeySequence::Redo, !redo_.isEmpty(), [this] { Redo(); });
+    add("&Undo", QKeySequence::Undo, typing_.CanUndo(), [this] { Apply({BoxKey::Undo}); });
+    add("&Redo", QKeySequence::Redo, typing_.CanRedo(), [this] { Apply({BoxKey::Redo}); });
     menu.addSeparator();
     add("Cu&t", QKeySequence::Cut, selected, [this] { Cut(); });
     add("&Copy", QKeySequence::Copy, selected, [this] { copy(); });
     add("&Paste", QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
         [this] { Paste(QClipboard::Clipboard); });
-    add("Delete", QKeySequence::UnknownKey, selected, [this] { EraseSelectionOr(false); });
+    add("Delete", QKeySequence::UnknownKey, selected, [this] { Apply({BoxKey::DeleteSelection}); });
     menu.addSeparator();
     add("Select All", QKeySequence::SelectAll, !IsBlank(), [this] { selectAll(); });
     menu.exec(event->globalPos());
@@ -474,10 +325,9 @@ void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
-    flowing_ = filled_ = typingRun_ = overSeparator_ = false;
-    // Coming back from the calendar is not a new visit: Esc still undoes the earlier typing.
-    if (event->reason() != Qt::PopupFocusReason)
-        textOnFocus_ = displayText();
+    BoxKey focus{BoxKey::FocusIn};
+    focus.fromPopup = event->reason() == Qt::PopupFocusReason;
+    Apply(focus);
     // Tabbing in selects the whole date, so that what is typed replaces it; a masked line edit
     // would only move to its first blank (and tell a screen reader of that move before the focus).
     const Qt::FocusReason reason = event->reason();
@@ -505,15 +355,9 @@ void TDateEdit::focusInEvent(QFocusEvent *event)
 
 void TDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    // Left for another control (not for the calendar or another window): the day and month show
-    // their leading zeros, as people write them and the calendar writes them.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
-        typingRun_ = false;
-        const QString padded =
-            QString::fromStdString(WithLeadingZeros(format_, displayText().toStdString()));
-        if (padded != displayText())
-            Put(padded, cursorPosition());
-    }
+    // Left for another control (not for the calendar or another window).
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        Apply({BoxKey::FocusOut});
     QLineEdit::focusOutEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateBoxEdit.h"
+#include "core/DateBoxTyping.h"
 #include "platform/DateWords.h"
 #include "platform/PopupCalendar.h"
 
@@ -63,47 +64,18 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    struct Snapshot
-    {
-        QString text;
-        int cursor;
-    };
-
     void PlaceButton();
+    // What the box shows, for its typing's next step, and that step shown.
+    BoxView View() const;
+    void Apply(const BoxKey &key);
     // Typed characters, one at a time, as keys of their own.
     void Type(const QString &typed);
-    void TypeAsAWholeDate();
-    void PadFieldLeft(int from);
     void Paste(int clipboardMode);
     void Cut();
-    void EraseSelectionOr(bool backward);
-    // Puts an edit in, undoably.
-    void Put(const std::string &text, std::size_t cursor);
-    void Put(const QString &text, int cursor);
-    void Undo();
-    void Redo();
 
     std::string shortDateFormat_; // the user's, when the box was made
     DateBoxFormat format_;
-    QString textOnFocus_;
-    bool flowing_ = false;   // typing goes on into the field the cursor is at the start of
-    bool filled_ = false;    // ... because the field before was typed full: a separator is spare
-    bool endsWithSeparator_; // the short date format ends with one ("yy. M. d.")
-    QList<Snapshot> undo_, redo_;
-    // Within a run of typed characters: the run's edits are undone together, back to the date the
-    // box had when it began (a click, another key or the focus ends a run).
-    bool typingRun_ = false;
-    // Backspace went back over the separator before the cursor (the mask keeps the cursor after
-    // it): a separator typed now puts it back with the fields as they were, a second Backspace
-    // erases the digit before it.
-    bool overSeparator_ = false;
-    // The run's typed digits and separators, how many separators, and whether it began over the
-    // whole date selected (or was typed again as a whole date).
-    QString runTyped_;
-    QString lastPut_;   // what the box's own last edit left
-    int refillAt_ = -1; // where Delete or Backspace just blanked a digit
-    int runSeparators_ = 0;
-    bool runWhole_ = false;
+    DateBoxTyping typing_;
     QToolButton *button_;
     TPopupCalendar *popup_ = nullptr;
 };

@@ -650,6 +650,31 @@ private Q_SLOTS:
 
     // Esc in the date box undoes the whole visit to it, also after a date picked in the calendar:
     // coming back from the calendar is not a new visit.
+    // Undo in a dialog shown again goes back no further than what it filled in (brought back the
+    // date an earlier visit had typed over).
+    void undoInADialogShownAgainStopsAtWhatItFilledIn()
+    {
+        ResetTarget(DateToSerial({2031, 1, 2}), QStringLiteral("Tallimar"));
+        RunDialog([&] {
+            Form2->DateEdit1->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(Form2->DateEdit1->hasSelectedText());
+            Type(Form2->DateEdit1, box.typed);
+            QTest::mouseClick(Form2->btnCloseCFG, Qt::LeftButton);
+        });
+        QCOMPARE(Form1->TargetDate, double(DateToSerial({2030, 12, 31})));
+        QString filled, undone;
+        RunDialog([&] {
+            TDateEdit *dateBox = Form2->DateEdit1;
+            filled = dateBox->displayText();
+            dateBox->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(dateBox, Qt::Key_Z, Qt::ControlModifier);
+            undone = dateBox->displayText();
+            Form2->close();
+        });
+        QVERIFY(filled.contains(QLatin1String("31")));
+        QCOMPARE(undone, filled);
+    }
+
     void escAfterAPickInTheCalendarUndoesTheVisit()
     {
         ResetTarget(0, QStringLiteral("Tallimar"));
