@@ -273,3 +273,24 @@ bool StartCountdown(const std::string &name)
                                    {QStringLiteral("--countdown"), QString::fromStdString(name),
                                     QStringLiteral("--configure")});
 }
+
+namespace {
+
+std::optional<std::string> &Current()
+{
+    static std::optional<std::string> name;
+    return name;
+}
+
+} // namespace
+
+void SetCountdown(std::optional<std::string> name)
+{
+    Current() = name;
+    SetStoreOpener(CountdownOpener(std::move(name)));
+}
+
+const std::optional<std::string> &CurrentCountdown()
+{
+    return Current();
+}

@@ -9,6 +9,11 @@
 
 // The countdowns from the command line and from the window's menu.
 
+// Which countdown this run keeps (none: the default one): the store's settings key opens its file
+// from now on.
+void SetCountdown(std::optional<std::string> name);
+const std::optional<std::string> &CurrentCountdown();
+
 // Prints each countdown (the default one first, then the named ones) as a line of its name, its
 // target in the locale's date and time, and its title, separated by tabs. Returns the exit status.
 int ListCountdowns(bool json = false);

@@ -14,6 +14,7 @@
 #include "platform/FmxUtils.h"
 #include "platform/Locale.h"
 #include "platform/SpinEdit.h"
+#include "app/Countdowns.h"
 #include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 #include "store/Text.h"

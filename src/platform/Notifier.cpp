@@ -1,5 +1,6 @@
 #include "platform/Notifier.h"
 
+#include "core/MomentSound.h"
 #include "platform/AlarmSound.h"
 #include "platform/Instance.h"
 #include "platform/X11Desktop.h"
@@ -43,10 +44,10 @@ public:
     {
         // Where the server plays no sounds, or there is none, the alarm is played here, after
         // the notice: a hung sound server then holds back nothing but itself.
-        const bool serverSounds = Deliver(notice);
-        if (notice.reminder)
-            return;
-        if (!serverSounds && sound.eventSounds && !Inhibited()) {
+        MomentSoundFacts facts{notice.reminder, Deliver(notice), sound.eventSounds};
+        if (PlaysAlarmHere(facts))
+            facts.doNotDisturb = Inhibited();
+        if (PlaysAlarmHere(facts)) {
             alarm_.Stop(); // an earlier moment's alarm still playing
             alarm_.Play(sound.theme, notice.summary);
             sounding_ = true;
@@ -89,7 +90,7 @@ private:
         const bool serverSounds =
             capabilities.type() == QDBusMessage::ReplyMessage &&
             capabilities.arguments().value(0).toStringList().contains(QStringLiteral("sound"));
-        if (serverSounds && !notice.reminder)
+        if (NamesAlarmSound({notice.reminder, serverSounds}))
             hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
 
         QDBusMessage notify =

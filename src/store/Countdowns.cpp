@@ -15,24 +15,21 @@
 
 namespace {
 
-std::optional<std::string> &Current()
-{
-    static std::optional<std::string> name;
-    return name;
-}
-
 const QString Suffix = QStringLiteral(".conf");
 
 } // namespace
 
-void SetCountdown(std::optional<std::string> name)
+SettingsOpener CountdownOpener(std::optional<std::string> name)
 {
-    Current() = std::move(name);
-}
-
-const std::optional<std::string> &CurrentCountdown()
-{
-    return Current();
+    return [name = std::move(name)](const std::string &key) -> std::unique_ptr<TCustomIniFile> {
+        if (key != SettingsKey)
+            return OpenRegIniFile(key);
+        // A countdown whose file name is cut keeps its whole name in the file.
+        std::optional<std::string> kept;
+        if (name && IsCutStem(CountdownStem(*name)))
+            kept = name;
+        return std::make_unique<TRegIniFile>(key, CountdownFile(name), kept);
+    };
 }
 
 QString CountdownFolder()

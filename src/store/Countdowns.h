@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,8 @@
 // The countdowns a person keeps: the default one in Tallimar.conf, and each named one in a file of
 // its own in the folder Tallimar beside it (CountdownNames.h gives the file's name).
 
-// Which countdown this run keeps: the settings key's file is that countdown's from now on.
-void SetCountdown(std::optional<std::string> name);
-const std::optional<std::string> &CurrentCountdown();
+// The store of one countdown: the settings key opens that countdown's file, other keys theirs.
+SettingsOpener CountdownOpener(std::optional<std::string> name);
 
 // The folder of the named countdowns' files.
 QString CountdownFolder();

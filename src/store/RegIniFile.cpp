@@ -34,15 +34,15 @@ namespace {
 } // namespace
 
 TRegIniFile::TRegIniFile(const std::string &key)
-    : fileName_(key == SettingsKey
-                    ? CountdownFile(CurrentCountdown())
-                    : StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
+    : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
 {
-    if (key == SettingsKey && CurrentCountdown() && IsCutStem(CountdownStem(*CurrentCountdown())))
-        keptName_ = CurrentCountdown();
 }
 
-TRegIniFile::TRegIniFile(const std::string &, const QString &fileName) : fileName_(fileName) {}
+TRegIniFile::TRegIniFile(const std::string &, const QString &fileName,
+                         std::optional<std::string> keptName)
+    : fileName_(fileName), keptName_(std::move(keptName))
+{
+}
 
 const TRegIniFile::Contents &TRegIniFile::Stored()
 {

@@ -26,10 +26,12 @@ struct StoreFileContents
 class TRegIniFile : public TCustomIniFile
 {
 public:
-    // The settings key's file is the file of the countdown this run keeps (Countdowns.h).
+    // The key's file in the configuration folder: "Software\\Tallimar" is Tallimar.conf.
     explicit TRegIniFile(const std::string &key);
-    // The same store on another file: another countdown's, for the command line.
-    TRegIniFile(const std::string &key, const QString &fileName);
+    // The same store on another file (a named countdown's, CountdownOpener), keeping a whole name
+    // in the file with every save where the file's name is cut.
+    TRegIniFile(const std::string &key, const QString &fileName,
+                std::optional<std::string> keptName = std::nullopt);
 
     std::string ReadString(const std::string &section, const std::string &ident,
                            const std::string &defaultValue) override;

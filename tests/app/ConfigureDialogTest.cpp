@@ -17,6 +17,7 @@
 #include "MockClock.h"
 #include "ModalDriver.h"
 #include "Spoken.h"
+#include "app/Countdowns.h"
 #include "store/Countdowns.h"
 
 #include <QCalendarWidget>

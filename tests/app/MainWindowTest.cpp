@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
+#include "app/Countdowns.h"
 #include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 

@@ -16,19 +16,15 @@ namespace {
 
 void Save(const std::optional<std::string> &name, double target, const std::string &title)
 {
-    SetCountdown(name);
-    SaveSettings(OpenRegIniFile, '.', target, title);
-    SetCountdown(std::nullopt);
+    SaveSettings(CountdownOpener(name), '.', target, title);
 }
 
 std::pair<double, std::string> Load(const std::optional<std::string> &name)
 {
-    SetCountdown(name);
     std::string title;
     double target = 0;
     LoadSettings(
-        OpenRegIniFile, '.', [&title](const std::string &t) { title = t; }, target);
-    SetCountdown(std::nullopt);
+        CountdownOpener(name), '.', [&title](const std::string &t) { title = t; }, target);
     return {target, title};
 }
 
