@@ -3,6 +3,7 @@
 #include "app/R2OUnit1.h"
 #include "ui_TallimarUnit2.h"
 
+#include "app/Countdowns.h"
 #include "core/DateTime.h"
 #include "core/SettingsStore.h"
 #include "platform/Accessible.h"
@@ -14,7 +15,6 @@
 #include "platform/FmxUtils.h"
 #include "platform/Locale.h"
 #include "platform/SpinEdit.h"
-#include "app/Countdowns.h"
 #include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 #include "store/Text.h"

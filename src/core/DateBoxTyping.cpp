@@ -8,8 +8,7 @@
 
 DateBoxTyping::DateBoxTyping(DateBoxFormat format, bool endsWithSeparator)
     : format_(format), endsWithSeparator_(endsWithSeparator)
-{
-}
+{}
 
 void DateBoxTyping::EndRun(bool backspace)
 {
@@ -82,7 +81,7 @@ DateBoxTyping::Step DateBoxTyping::Apply(const BoxView &view, const BoxKey &key)
     case BoxKey::Fill:
         EndRun();
         flowing_ = filled_ = false;
-        step.view = {key.text, key.text.size()};
+        step.view = {key.text, key.position};
         lastPut_ = key.text;
         undo_.clear();
         redo_.clear();

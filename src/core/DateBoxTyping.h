@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the date box shows: its text (in the box's layout, digits 0 to 9), the cursor, and the
@@ -36,9 +37,14 @@ struct BoxKey
         FocusOut, // left for another control
         Refused,  // a key the box takes no part in; ends a run
     };
+    BoxKey(Kind what, char32_t typed = 0) : kind(what), character(typed) {}
+    BoxKey(Kind what, std::string put, std::size_t cursor)
+        : kind(what), text(std::move(put)), position(cursor)
+    {}
+
     Kind kind;
     char32_t character = 0;
-    std::string text;       // Put, Fill
+    std::string text;         // Put, Fill
     std::size_t position = 0; // Click: where it landed; Put: the cursor after
     static constexpr std::size_t Nowhere = std::size_t(-1);
     BoxView before;         // Moved, Click
@@ -94,7 +100,7 @@ private:
     std::u32string runTyped_;
     int runSeparators_ = 0;
     bool runWhole_ = false;
-    std::string lastPut_;             // what the box's own last edit left
-    std::size_t refillAt_ = npos;     // where Delete or Backspace just blanked a digit
+    std::string lastPut_;         // what the box's own last edit left
+    std::size_t refillAt_ = npos; // where Delete or Backspace just blanked a digit
     static constexpr std::size_t npos = std::size_t(-1);
 };

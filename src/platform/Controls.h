@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Unicode.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,10 +56,9 @@ template <class Allowed> bool RefuseTyped(QKeyEvent *event, Allowed allowed)
 inline std::unique_ptr<QKeyEvent> AsAsciiDigit(const QKeyEvent *event)
 {
     const QList<uint> text = event->text().toUcs4();
-    if (text.size() != 1 || text.front() < 0x80 ||
-        QChar::category(char32_t(text.front())) != QChar::Number_DecimalDigit)
+    const int digit = text.size() == 1 ? DigitValue(char32_t(text.front())) : -1;
+    if (digit < 0 || text.front() < 0x80)
         return nullptr;
-    const int digit = QChar::digitValue(char32_t(text.front()));
     return std::make_unique<QKeyEvent>(event->type(), Qt::Key_0 + digit, event->modifiers(),
                                        QString(QChar(u'0' + digit)), event->isAutoRepeat(),
                                        event->count());

@@ -97,14 +97,15 @@ void TDateEdit::ShowDate(const QDate &date)
 {
     // In the digits 0 to 9, which the box's fields take and read back, whatever digits the locale
     // itself writes dates in (Arabic, Bengali, Burmese, ...), in the box's calendar.
-    Apply({BoxKey::Fill, 0,
-           FittedBoxText(format_, shortDateFormat_, DateOfSerial(format_.calendar, SerialOfDay(date)))});
+    const std::string text =
+        FittedBoxText(format_, shortDateFormat_, DateOfSerial(format_.calendar, SerialOfDay(date)));
+    Apply({BoxKey::Fill, text, text.size()});
 }
 
 void TDateEdit::SetDate(const QDate &date)
 {
     const std::string text = BoxText(format_, DateOfSerial(format_.calendar, SerialOfDay(date)));
-    Apply({BoxKey::Put, 0, text, text.size()});
+    Apply({BoxKey::Put, text, text.size()});
 }
 
 BoxDateKind TDateEdit::Kind() const
@@ -122,7 +123,7 @@ bool TDateEdit::PasteText(const QString &pasted)
     }
     const std::string text = FittedBoxText(format_, shortDateFormat_,
                                            DateOfSerial(format_.calendar, SerialOfDay(written)));
-    Apply({BoxKey::Put, 0, text, text.size()});
+    Apply({BoxKey::Put, text, text.size()});
     return true;
 }
 

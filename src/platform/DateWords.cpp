@@ -1,4 +1,5 @@
 #include "platform/DateWords.h"
+#include "core/Unicode.h"
 
 #include "platform/Clock.h"
 #include "platform/Locale.h"
@@ -63,7 +64,7 @@ int EraOffset()
         return 0;
     int year = 0, digits = 0;
     for (const char32_t c : QString::fromLocal8Bit(written).toUcs4())
-        if (const int digit = QChar::digitValue(c); QChar::isDigit(c) && digit >= 0)
+        if (const int digit = DigitValue(c); digit >= 0)
             year = year * 10 + digit, ++digits;
     return digits >= 3 ? year - 2000 : 0;
 }

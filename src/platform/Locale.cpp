@@ -1,4 +1,5 @@
 #include "platform/Locale.h"
+#include "core/Unicode.h"
 
 #include "platform/DateEdit.h"
 
@@ -85,7 +86,7 @@ std::optional<TDateTime> ReadMomentText(const QString &text)
         bool inFigure = false;
         // By code point: Chakma's and Adlam's digits lie beyond the 16-bit characters.
         for (const char32_t c : text.mid(blank + 1).toUcs4()) {
-            const int digit = QChar::digitValue(c);
+            const int digit = DigitValue(c);
             if (digit < 0) {
                 inFigure = false;
                 continue;

@@ -1,4 +1,5 @@
 #include "platform/SpinEdit.h"
+#include "core/Unicode.h"
 
 #include "platform/Controls.h"
 
@@ -27,10 +28,7 @@ bool TRxSpinEdit::ReadWholeText(QString typed, std::int64_t &value)
     // beyond the first 65536); any other character beyond ASCII reads as none.
     QByteArray text;
     for (const char32_t c : typed.toUcs4())
-        text += c < 0x80 ? char(c)
-                : QChar::category(c) == QChar::Number_DecimalDigit
-                    ? char('0' + QChar::digitValue(c))
-                    : '?';
+        text += c < 0x80 ? char(c) : DigitValue(c) >= 0 ? char('0' + DigitValue(c)) : '?';
     const char *first = text.constData();
     const char *last = first + text.size();
     bool negative = false;

@@ -125,18 +125,6 @@ void SyncFolder(const SystemCalls &calls, const StorePlace &place)
     CloseFile(calls, dir);
 }
 
-// A new file in another user's folder is given to that user; where this process may not, it
-// stays the process's own.
-void OwnAsItsFolder(const SystemCalls &calls, const StorePlace &place, int fd)
-{
-    struct stat folder
-    {
-    };
-    if (Retrying([&] { return calls.fstat(place.folder, &folder); }) == 0 &&
-        folder.st_uid != ::geteuid())
-        Retrying([&] { return calls.fchown(fd, folder.st_uid, folder.st_gid); });
-}
-
 } // namespace
 
 bool ReplaceFile(const StorePlace &place, const StoreFile &old, std::string_view contents,
@@ -166,7 +154,7 @@ bool ReplaceFile(const StorePlace &place, const StoreFile &old, std::string_view
     } else if (ok) {
         const mode_t mode = 0666 & ~Umask();
         ok = Retrying([&] { return calls.fchmod(fd, mode); }) == 0 || NotKept(errno);
-        OwnAsItsFolder(calls, place, fd);
+        OwnAsItsFolder(calls, place.folder, fd);
     }
     if (ok && replacing) {
         // QSettings takes a file whose size and modification time (to the millisecond) are those

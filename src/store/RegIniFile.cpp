@@ -35,14 +35,12 @@ namespace {
 
 TRegIniFile::TRegIniFile(const std::string &key)
     : fileName_(StoreFileName(QString::fromStdString(key).section(QLatin1Char('\\'), -1)))
-{
-}
+{}
 
 TRegIniFile::TRegIniFile(const std::string &, const QString &fileName,
                          std::optional<std::string> keptName)
     : fileName_(fileName), keptName_(std::move(keptName))
-{
-}
+{}
 
 const TRegIniFile::Contents &TRegIniFile::Stored()
 {

@@ -46,25 +46,6 @@ std::string Joined(const std::vector<std::string> &parts)
     return path.empty() ? "/" : path;
 }
 
-// A folder made by root (or anyone able to) in another user's folder is that user's, as the rest
-// of their configuration: a later save of theirs must be able to make files in it.
-void OwnAsItsFolder(const SystemCalls &calls, int folder, const std::string &name)
-{
-    struct stat parent
-    {
-    };
-    if (Retrying([&] { return calls.fstat(folder, &parent); }) != 0 || parent.st_uid == ::geteuid())
-        return;
-    const int made = Retrying([&] {
-        return calls.openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC,
-                            0);
-    });
-    if (made < 0)
-        return;
-    Retrying([&] { return calls.fchown(made, parent.st_uid, parent.st_gid); });
-    CloseFile(calls, made);
-}
-
 } // namespace
 
 QString ConfigFolder()
@@ -218,10 +199,19 @@ std::optional<StorePlace> Walk(const std::string &path, const SystemCalls &calls
                 errno = ENOENT;
                 return std::nullopt;
             }
-            if (Retrying([&] { return calls.mkdirat(place.folder, step.name.c_str(), 0700); }) == 0)
-                OwnAsItsFolder(calls, place.folder, step.name);
-            else if (errno != EEXIST)
+            if (Retrying([&] { return calls.mkdirat(place.folder, step.name.c_str(), 0700); }) ==
+                0) {
+                const int made = Retrying([&] {
+                    return calls.openat(place.folder, step.name.c_str(),
+                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+                });
+                if (made >= 0) {
+                    OwnAsItsFolder(calls, place.folder, made);
+                    CloseFile(calls, made);
+                }
+            } else if (errno != EEXIST) {
                 return std::nullopt;
+            }
             steps.push_front(step); // looked at again, as made (or as another made it)
             continue;
         }

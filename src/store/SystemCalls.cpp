@@ -60,3 +60,12 @@ bool CloseFile(const SystemCalls &calls, int fd)
 {
     return calls.close(fd) == 0 || errno == EINTR;
 }
+
+void OwnAsItsFolder(const SystemCalls &calls, int folder, int fd)
+{
+    struct stat parent
+    {
+    };
+    if (Retrying([&] { return calls.fstat(folder, &parent); }) == 0 && parent.st_uid != ::geteuid())
+        Retrying([&] { return calls.fchown(fd, parent.st_uid, parent.st_gid); });
+}

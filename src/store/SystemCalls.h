@@ -54,3 +54,8 @@ template <class Call> auto Retrying(const Call &call)
 // Closes a descriptor. On Linux a close that a signal interrupted has closed it all the same (to
 // call it again could close another one): that is success.
 bool CloseFile(const SystemCalls &calls, int fd);
+
+// What this process makes in another user's folder (a file of the store, a folder on the way to
+// it) is given to that user, as the rest of their configuration: a later save of theirs must be
+// able to replace or fill it. Where this process may not give it away, it stays its own.
+void OwnAsItsFolder(const SystemCalls &calls, int folder, int fd);

@@ -65,12 +65,18 @@ const std::string &RunMark()
     return mark;
 }
 
-std::string TemporaryNamePrefix(const std::string &name, long pid)
+std::string TemporariesPrefix(const std::string &name)
 {
     // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a chain of + here.
     std::string prefix = ".";
     prefix += name;
     prefix += ".new-";
+    return prefix;
+}
+
+std::string TemporaryNamePrefix(const std::string &name, long pid)
+{
+    std::string prefix = TemporariesPrefix(name);
     prefix += std::to_string(pid);
     prefix += '-';
     return prefix;
@@ -179,7 +185,7 @@ void RemoveFile(const SystemCalls &calls, const StorePlace &place, const std::st
 
 void RemoveLeftovers(const SystemCalls &calls, const StorePlace &place)
 {
-    const std::string prefix = "." + place.name + ".new-";
+    const std::string prefix = TemporariesPrefix(place.name);
     const int listed = Retrying(
         [&] { return calls.openat(place.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
     if (listed < 0)

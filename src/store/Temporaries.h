@@ -14,7 +14,9 @@
 // This run's random part of the names: 16 hexadecimal digits.
 const std::string &RunMark();
 
-// The name prefix of a temporary of the file `name` for a process id: ".<name>.new-<pid>-".
+// The name prefix of every temporary of the file `name`, ".<name>.new-", and of those of one
+// process, ".<name>.new-<pid>-".
+std::string TemporariesPrefix(const std::string &name);
 std::string TemporaryNamePrefix(const std::string &name, long pid);
 
 // A name (in the store's folder) for the next temporary of the store; each call gives another.

@@ -2,12 +2,12 @@
 #include "app/TallimarUnit2.h"
 
 #include "ProgramFixture.h"
+#include "app/Countdowns.h"
 #include "core/Countdown.h"
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
-#include "app/Countdowns.h"
 #include "store/Countdowns.h"
 #include "store/RegIniFile.h"
 
