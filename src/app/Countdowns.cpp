@@ -41,26 +41,6 @@ QString Translated(const char *source)
     return QCoreApplication::translate("CommandLine", source);
 }
 
-// A text as a field of a --list line: a backslash, a tab, a line break and a carriage return
-// written as two characters each (\\ \t \n \r), as C and the shell's printf write them.
-QString Field(const QString &text)
-{
-    QString field;
-    for (const QChar c : text) {
-        if (c == u'\\')
-            field += QStringLiteral("\\\\");
-        else if (c == u'\t')
-            field += QStringLiteral("\\t");
-        else if (c == u'\n')
-            field += QStringLiteral("\\n");
-        else if (c == u'\r')
-            field += QStringLiteral("\\r");
-        else
-            field += c;
-    }
-    return field;
-}
-
 QString Line(const std::optional<std::string> &name, const QString &file)
 {
     QString title;
@@ -95,10 +75,10 @@ QString Line(const std::optional<std::string> &name, const QString &file)
     }
     // Each countdown one line of three fields, whatever its name and title hold; a name never
     // reads as the default countdown's mark.
-    QString shown = name ? Field(ToQString(*name)) : Translated("(default)");
+    QString shown = name ? ToQString(ListField(*name)) : Translated("(default)");
     if (name && shown.startsWith(u'('))
         shown.prepend(u'\\');
-    return shown + u'\t' + when + u'\t' + Field(title) + u'\n';
+    return shown + u'\t' + when + u'\t' + ToQString(ListField(title.toStdString())) + u'\n';
 }
 
 // A countdown for scripts: its name (null for the default one), its target as an ISO 8601 local

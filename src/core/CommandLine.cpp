@@ -216,3 +216,29 @@ std::string NoDisplayText()
            "or WAYLAND_DISPLAY (Wayland) to one; for a virtual display, run it as "
            "'xvfb-run tallimar'\n";
 }
+
+std::string ListField(std::string_view text)
+{
+    std::string field;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const std::string_view rest = text.substr(i);
+        if (c == '\\' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+            field += '\\';
+            field += c == '\\'   ? '\\'
+                     : c == '\t' ? 't'
+                     : c == '\n' ? 'n'
+                     : c == '\r' ? 'r'
+                     : c == '\v' ? 'v'
+                                 : 'f';
+        } else if (rest.starts_with("\u0085") || rest.starts_with("\u2028") ||
+                   rest.starts_with("\u2029")) {
+            const bool nextLine = rest.starts_with("\u0085");
+            field += nextLine ? "\\u0085" : rest.starts_with("\u2028") ? "\\u2028" : "\\u2029";
+            i += nextLine ? 1 : 2;
+        } else {
+            field += c;
+        }
+    }
+    return field;
+}

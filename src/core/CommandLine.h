@@ -53,3 +53,9 @@ std::string HelpText();
 
 // The one line for a start with no display to show the window on.
 std::string NoDisplayText();
+
+// A text (UTF-8) as a field of a --list line, so that each countdown stays one line of three
+// fields for every tool that reads lines: a backslash, a tab and each line break written as C and
+// the shell's printf write them (\\ \t \n \r \v \f), the breaks of Unicode as \u0085,
+// \u2028 and \u2029.
+std::string ListField(std::string_view text);

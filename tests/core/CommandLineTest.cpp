@@ -321,3 +321,31 @@ TEST(ReadCommandLine, WrongChoicesAreRefusedSayingWhatIsRead)
 }
 
 } // namespace
+
+namespace {
+
+// A title or a name with a line break in it split its --list line in two (a field each way).
+TEST(ListField, EachCountdownStaysOneLineOfThreeFields)
+{
+    struct Case
+    {
+        const char *name, *text, *field;
+    };
+    const Case cases[] = {
+        {"plain", "New year", "New year"},
+        {"a line break", "two\nlines", "two\\nlines"},
+        {"a carriage return", "two\r\nlines", "two\\r\\nlines"},
+        {"a tab", "a\tb", "a\\tb"},
+        {"a backslash, so that \\n reads back as two characters", "a\\nb", "a\\\\nb"},
+        {"vertical tab and form feed", "a\vb\fc", "a\\vb\\fc"},
+        {"Unicode's next line, line and paragraph separators", "a\u0085b\u2028c\u2029d",
+         "a\\u0085b\\u2028c\\u2029d"},
+        {"other letters beyond ASCII stay", "Zeit \u00e4\u2027\u202a", "Zeit \u00e4\u2027\u202a"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ListField(c.text), c.field);
+    }
+}
+
+} // namespace

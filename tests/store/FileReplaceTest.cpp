@@ -564,8 +564,15 @@ private Q_SLOTS:
         QTest::newRow("another run's, a minute old, held by nobody")
             << "own"
             << "another" << 61 << "none" << true;
-        QTest::newRow("another run's, young (a save at work)") << "own"
-                                                               << "another" << 5 << "none" << false;
+        // Each second short of a minute is a save that may still be at work (one at 6 to 59 s
+        // went unseen while the rows stopped at 5 and 61).
+        for (const int young : {5, 6, 30, 59})
+            QTest::addRow("another run's, %d s old (a save at work)", young)
+                << "own"
+                << "another" << young << "none" << false;
+        QTest::newRow("another run's, a minute to the second")
+            << "own"
+            << "another" << 60 << "none" << true;
         QTest::newRow("another run's, held by a live save in another pid namespace (was removed)")
             << "own"
             << "another" << 3600 << "held" << false;
@@ -610,7 +617,12 @@ private Q_SLOTS:
             held.l_whence = SEEK_SET;
             QCOMPARE(::fcntl(holder, F_OFD_SETLK, &held), 0);
         }
-        Strike::clockAhead = age;
+        // The store's clock exactly that long after the leftover's status change.
+        struct stat made
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(leftover).constData(), &made), 0);
+        Strike::clockAt = made.st_ctime + age;
         if (lock == "unknown") {
             Strike::refused = QStringLiteral("lock");
             Strike::refusedError = ENOLCK;

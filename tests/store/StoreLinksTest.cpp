@@ -452,6 +452,45 @@ private Q_SLOTS:
             QVERIFY2(QFileInfo(top.path() + '/' + link.section(" -> ", 0, 0)).isSymLink(),
                      qPrintable(link));
     }
+
+    // A chain of the user's own links is followed as far as the kernel follows one, 40 links, and
+    // no further (chains of 5 to 40 refused went unseen while the longest tested had 3).
+    void aChainOfLinksIsFollowedAsFarAsTheKernelFollowsOne_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("followed");
+        for (const int length : {4, 5, 39, 40})
+            QTest::addRow("%d links", length) << length << true;
+        QTest::newRow("41 links, as a loop") << 41 << false;
+    }
+
+    void aChainOfLinksIsFollowedAsFarAsTheKernelFollowsOne()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, followed);
+        QTemporaryDir top;
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        for (const char *folder : {"config", "chain", "shared"})
+            QVERIFY(Folder(top.path() + '/' + folder, Nobody, 0755));
+        const QString shared = top.path() + "/shared/Tallimar.conf";
+        QVERIFY(Made(shared, Nobody, 0644, Victim));
+        // config/Tallimar.conf -> ../chain/1 -> 2 -> ... -> ../shared/Tallimar.conf
+        QVERIFY(Link(top.path() + "/config/Tallimar.conf", "../chain/1", Nobody));
+        for (int i = 1; i < length; ++i)
+            QVERIFY(Link(top.path() + "/chain/" + QString::number(i),
+                         i + 1 < length ? QString::number(i + 1) : "../shared/Tallimar.conf",
+                         Nobody));
+
+        const int status = SaveAs(Nobody, top.path() + "/config");
+        if (followed) {
+            QCOMPARE(status, 0);
+            QVERIFY(Contents(shared).contains("date=47484.5"));
+        } else {
+            QCOMPARE(status, 1);
+            QCOMPARE(Contents(shared), Victim);
+        }
+        QVERIFY(QFileInfo(top.path() + "/config/Tallimar.conf").isSymLink());
+    }
 };
 
 int main(int argc, char *argv[])
