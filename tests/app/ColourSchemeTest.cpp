@@ -105,8 +105,11 @@ private Q_SLOTS:
         } else {
             QVERIFY2(ContrastRatio(sunday, base) >= 4.5,
                      qPrintable(sunday.name() + " on " + base.name()));
-            QVERIFY2(sunday.hslHue() <= 10 || sunday.hslHue() >= 350 || sunday.hslSaturation() == 0,
-                     qPrintable(sunday.name() + " is no red")); // still red where any red reads
+            // Still a red, apart from the working days: a plain white or black passed the ratio
+            // and told no weekend.
+            QVERIFY2((sunday.hslHue() <= 10 || sunday.hslHue() >= 350) &&
+                         sunday.hslSaturation() >= 128 && sunday != monday,
+                     qPrintable(sunday.name() + " is no red"));
         }
 
         // "B" greyed while the window is not kept on top.
