@@ -126,7 +126,6 @@ private:
     }
 };
 
-// A window read as a dialog.
 // One cell of a table whose cells are named by the program (the calendar's days, by their full
 // date): Qt's own cells read only what the cell shows ("2").
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
@@ -303,6 +302,7 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
 };
 
+// A window read as a dialog.
 class DialogAccessible : public QAccessibleWidget
 {
 public:

@@ -6,6 +6,7 @@
 #include "store/Countdowns.h"
 #include "store/FileReplace.h"
 #include "store/StoreFile.h"
+#include "store/StoreLog.h"
 #include "store/StorePath.h"
 #include "store/Temporaries.h"
 #include "store/Text.h"
@@ -19,16 +20,10 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char *pattern, const QString &name,
-                       StoreCause cause = StoreCause::Unknown, int error = 0)
-{
-    throw ERegistryException(pattern, name.toStdString(), cause, error);
-}
-
 // Fails with the cause errno tells.
 [[noreturn]] void FailFor(int error, const char *pattern, const QString &name)
 {
-    Fail(pattern, name, CauseOfError(error), error);
+    FailInStore(pattern, name, CauseOfError(error), error);
 }
 
 } // namespace
@@ -113,9 +108,9 @@ std::string TRegIniFile::ReadString(const std::string &section, const std::strin
     case Contents::Unreadable: // a store we may not or cannot read is as good as none
         return defaultValue;
     case Contents::TooLarge:
-        Fail(FailedToGetData, name, StoreCause::TooLarge);
+        FailInStore(FailedToGetData, name, StoreCause::TooLarge);
     case Contents::RefusedLink: // said, as the person would otherwise never learn why
-        Fail(FailedToGetData, name, StoreCause::ForeignLink);
+        FailInStore(FailedToGetData, name, StoreCause::ForeignLink);
     case Contents::Read:
         break;
     }
@@ -125,7 +120,7 @@ std::string TRegIniFile::ReadString(const std::string &section, const std::strin
         return defaultValue;
     const QVariant &value = stored.values[*key];
     if (!value.isValid() || value.typeId() != QMetaType::QString)
-        Fail(InvalidDataType, name);
+        FailInStore(InvalidDataType, name);
     // A stored string ends at its first zero character.
     const QString text = value.toString();
     return text.left(text.indexOf(QChar(u'\0'))).toStdString();
@@ -139,7 +134,7 @@ void TRegIniFile::WriteString(const std::string &section, const std::string &ide
     const QString folder = QFileInfo(fileName_).path();
     bool refused = false;
     if (!MakeFolders(QFile::encodeName(folder).toStdString(), StoreCalls(), &refused))
-        Fail(FailedToCreateKey, sectionName, WalkCause(refused, errno), errno);
+        FailInStore(FailedToCreateKey, sectionName, WalkCause(refused, errno), errno);
     pending_.append({sectionName, QString::fromStdString(ident), ToQString(value)});
 }
 
@@ -154,7 +149,7 @@ void TRegIniFile::UpdateFile()
     const std::optional<StorePlace> place =
         OpenStorePlace(QFile::encodeName(fileName_).toStdString(), calls, false, &refused);
     if (!place)
-        Fail(FailedToSetData, firstIdent, WalkCause(refused, errno), errno);
+        FailInStore(FailedToSetData, firstIdent, WalkCause(refused, errno), errno);
 
     // The file as it is now, whatever this object read before, opened once: its bytes, and what
     // QSettings reads from them. Writing over what we cannot read would drop it.
@@ -162,20 +157,20 @@ void TRegIniFile::UpdateFile()
     if (!old)
         FailFor(errno, FailedToSetData, firstIdent);
     if (old->kind == StoreFile::Other)
-        Fail(FailedToSetData, firstIdent, StoreCause::NotRegular);
+        FailInStore(FailedToSetData, firstIdent, StoreCause::NotRegular);
     if (old->kind == StoreFile::TooLarge)
-        Fail(FailedToSetData, firstIdent, StoreCause::TooLarge);
+        FailInStore(FailedToSetData, firstIdent, StoreCause::TooLarge);
     QByteArray bytes;
     IniReading reading;
     if (old->kind == StoreFile::Regular) {
         // A file made read-only is left as it is, as a direct write would leave it.
         std::optional<QByteArray> read = ReadStoreFile(*old, calls);
         if (!read)
-            Fail(FailedToSetData, firstIdent, StoreCause::SystemError,
-                 old->fd < 0 ? EACCES : errno);
+            FailInStore(FailedToSetData, firstIdent, StoreCause::SystemError,
+                        old->fd < 0 ? EACCES : errno);
         if (::faccessat(place->folder, place->name.c_str(), W_OK, 0) != 0) {
             if (errno == EACCES)
-                Fail(FailedToSetData, firstIdent, StoreCause::ReadOnlyFile);
+                FailInStore(FailedToSetData, firstIdent, StoreCause::ReadOnlyFile);
             FailFor(errno, FailedToSetData, firstIdent);
         }
         bytes = std::move(*read);
@@ -205,7 +200,7 @@ void TRegIniFile::UpdateFile()
     // file would be; an edit no text can make is this value's.
     if (!edited) {
         if (failed >= 0)
-            Fail(FailedToSetData, pending_.at(failed).ident);
+            FailInStore(FailedToSetData, pending_.at(failed).ident);
         FailFor(errno, FailedToSetData, firstIdent);
     }
 
@@ -215,7 +210,7 @@ void TRegIniFile::UpdateFile()
         const auto longest = std::max_element(
             pending_.cbegin(), pending_.cend(),
             [](const Pending &a, const Pending &b) { return a.value.size() < b.value.size(); });
-        Fail(FailedToSetData, longest->ident, StoreCause::TooLarge);
+        FailInStore(FailedToSetData, longest->ident, StoreCause::TooLarge);
     }
     if (!ReplaceFile(*place, *old,
                      std::string_view(edited->text.constData(), size_t(edited->text.size())),

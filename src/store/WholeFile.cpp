@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "store/FileReplace.h"
 #include "store/StoreFile.h"
+#include "store/StoreLog.h"
 #include "store/StorePath.h"
 #include "store/SystemCalls.h"
 
@@ -12,14 +13,9 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char *pattern, const QString &path, StoreCause cause, int error = 0)
-{
-    throw ERegistryException(pattern, path.toStdString(), cause, error);
-}
-
 [[noreturn]] void FailWalk(const char *pattern, const QString &path, bool refusedLink, int error)
 {
-    Fail(pattern, path, WalkCause(refusedLink, error), error);
+    FailInStore(pattern, path, WalkCause(refusedLink, error), error);
 }
 
 } // namespace
@@ -45,16 +41,16 @@ void WriteWholeFile(const QString &path, std::string_view contents)
         FailWalk(FailedToWrite, path, refused, errno);
     const std::optional<StoreFile> old = OpenStoreFile(*place, calls);
     if (!old)
-        Fail(FailedToWrite, path, CauseOfError(errno), errno);
+        FailInStore(FailedToWrite, path, CauseOfError(errno), errno);
     if (old->kind == StoreFile::Other)
-        Fail(FailedToWrite, path, StoreCause::NotRegular);
+        FailInStore(FailedToWrite, path, StoreCause::NotRegular);
     // A file made read-only is left as it is, as the settings file is.
     if (old->kind != StoreFile::Absent &&
         ::faccessat(place->folder, place->name.c_str(), W_OK, 0) != 0)
-        Fail(FailedToWrite, path, errno == EACCES ? StoreCause::ReadOnlyFile : CauseOfError(errno),
-             errno);
+        FailInStore(FailedToWrite, path,
+                    errno == EACCES ? StoreCause::ReadOnlyFile : CauseOfError(errno), errno);
     if (!ReplaceFile(*place, *old, contents, calls))
-        Fail(FailedToWrite, path, CauseOfError(errno), errno);
+        FailInStore(FailedToWrite, path, CauseOfError(errno), errno);
 }
 
 void RemoveEntry(const QString &path)
@@ -64,7 +60,7 @@ void RemoveEntry(const QString &path)
     const std::size_t slash = whole.rfind('/');
     const std::string name = slash == std::string::npos ? whole : whole.substr(slash + 1);
     if (name.empty() || name == "." || name == "..")
-        Fail(FailedToRemove, path, StoreCause::NotRegular);
+        FailInStore(FailedToRemove, path, StoreCause::NotRegular);
     bool refused = false;
     const std::optional<StorePlace> folder = OpenStoreFolder(slash == std::string::npos ? "."
                                                              : slash == 0               ? "/"
@@ -77,6 +73,6 @@ void RemoveEntry(const QString &path)
     }
     if (Retrying([&] { return calls.unlinkat(folder->folder, name.c_str(), 0); }) != 0 &&
         errno != ENOENT)
-        Fail(FailedToRemove, path, errno == EISDIR ? StoreCause::NotRegular : CauseOfError(errno),
-             errno);
+        FailInStore(FailedToRemove, path,
+                    errno == EISDIR ? StoreCause::NotRegular : CauseOfError(errno), errno);
 }
