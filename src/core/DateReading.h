@@ -24,7 +24,7 @@ struct CalendarWords
 struct LocaleDateWords
 {
     std::string longForm, shortForm;
-    CalendarWords gregorian, persian; // the Buddhist era names Gregorian months
+    CalendarWords gregorian{}, persian{}; // the Buddhist era names Gregorian months
     const CalendarWords &In(CalendarKind calendar) const
     {
         return calendar == CalendarKind::Persian ? persian : gregorian;

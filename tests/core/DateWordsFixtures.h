@@ -7,40 +7,23 @@
 namespace fixtures {
 
 // en_US.UTF-8
-const LocaleDateWords enUS =
-    {
-        .longForm = "dddd, MMMM d, yyyy",
-        .shortForm = "M/d/yy",
-        .gregorian =
-            {
-                .months = {"January", "February", "March", "April", "May", "June", "July", "August",
-                           "September", "October", "November", "December"},
-                .shortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
-                                "Oct", "Nov", "Dec"},
-                .standaloneMonths = {"January", "February", "March", "April", "May", "June", "July",
-                                     "August", "September", "October", "November", "December"},
-                .standaloneShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
-                                          "Sep", "Oct", "Nov", "Dec"},
-                .weekdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                             "Sunday"},
-                .shortWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
-            },
-        .persian =
-            {
-                .months = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad", "Shahrivar",
-                           "Mehr", "Aban", "Azar", "Dey", "Bahman", "Esfand"},
-                .shortMonths = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad", "Shahrivar",
-                                "Mehr", "Aban", "Azar", "Dey", "Bahman", "Esfand"},
-                .standaloneMonths = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad",
-                                     "Shahrivar", "Mehr", "Aban", "Azar", "Dey", "Bahman",
-                                     "Esfand"},
-                .standaloneShortMonths = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad",
-                                          "Shahrivar", "Mehr", "Aban", "Azar", "Dey",
-                                          "Bahman", "Esfand"},
-                .weekdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                             "Saturday", "Sunday"},
-                .shortWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
-            },
+const LocaleDateWords enUS = {
+    .longForm = "dddd, MMMM d, yyyy",
+    .shortForm = "M/d/yy",
+    .gregorian =
+        {
+            .months = {"January", "February", "March", "April", "May", "June", "July", "August",
+                       "September", "October", "November", "December"},
+            .shortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+                            "Nov", "Dec"},
+            .standaloneMonths = {"January", "February", "March", "April", "May", "June", "July",
+                                 "August", "September", "October", "November", "December"},
+            .standaloneShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
+                                      "Oct", "Nov", "Dec"},
+            .weekdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                         "Sunday"},
+            .shortWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
+        },
 };
 const DesktopDateWords enUSDesktop = {
     .shortFormat = "%m/%d/%Y",
@@ -62,40 +45,23 @@ const DesktopDateWords enUSDesktop = {
 };
 
 // en_GB.UTF-8
-const LocaleDateWords enGB =
-    {
-        .longForm = "dddd, d MMMM yyyy",
-        .shortForm = "dd/MM/yyyy",
-        .gregorian =
-            {
-                .months = {"January", "February", "March", "April", "May", "June", "July", "August",
-                           "September", "October", "November", "December"},
-                .shortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept",
-                                "Oct", "Nov", "Dec"},
-                .standaloneMonths = {"January", "February", "March", "April", "May", "June", "July",
-                                     "August", "September", "October", "November", "December"},
-                .standaloneShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
-                                          "Sept", "Oct", "Nov", "Dec"},
-                .weekdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                             "Sunday"},
-                .shortWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
-            },
-        .persian =
-            {
-                .months = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad", "Shahrivar",
-                           "Mehr", "Aban", "Azar", "Dey", "Bahman", "Esfand"},
-                .shortMonths = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad", "Shahrivar",
-                                "Mehr", "Aban", "Azar", "Dey", "Bahman", "Esfand"},
-                .standaloneMonths = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad",
-                                     "Shahrivar", "Mehr", "Aban", "Azar", "Dey", "Bahman",
-                                     "Esfand"},
-                .standaloneShortMonths = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad",
-                                          "Shahrivar", "Mehr", "Aban", "Azar", "Dey",
-                                          "Bahman", "Esfand"},
-                .weekdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                             "Saturday", "Sunday"},
-                .shortWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
-            },
+const LocaleDateWords enGB = {
+    .longForm = "dddd, d MMMM yyyy",
+    .shortForm = "dd/MM/yyyy",
+    .gregorian =
+        {
+            .months = {"January", "February", "March", "April", "May", "June", "July", "August",
+                       "September", "October", "November", "December"},
+            .shortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct",
+                            "Nov", "Dec"},
+            .standaloneMonths = {"January", "February", "March", "April", "May", "June", "July",
+                                 "August", "September", "October", "November", "December"},
+            .standaloneShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
+                                      "Sept", "Oct", "Nov", "Dec"},
+            .weekdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                         "Sunday"},
+            .shortWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
+        },
 };
 const DesktopDateWords enGBDesktop = {
     .shortFormat = "%d/%m/%y",
@@ -117,40 +83,23 @@ const DesktopDateWords enGBDesktop = {
 };
 
 // de_DE.UTF-8
-const LocaleDateWords deDE =
-    {
-        .longForm = "dddd, d. MMMM yyyy",
-        .shortForm = "dd.MM.yy",
-        .gregorian =
-            {
-                .months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
-                           "September", "Oktober", "November", "Dezember"},
-                .shortMonths = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.",
-                                "Sept.", "Okt.", "Nov.", "Dez."},
-                .standaloneMonths = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli",
-                                     "August", "September", "Oktober", "November", "Dezember"},
-                .standaloneShortMonths = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug",
-                                          "Sep", "Okt", "Nov", "Dez"},
-                .weekdays = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag",
-                             "Sonntag"},
-                .shortWeekdays = {"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."},
-            },
-        .persian =
-            {
-                .months = {"Farwardin", "Ordibehescht", "Chordād", "Tir", "Mordād", "Schahriwar",
-                           "Mehr", "Ābān", "Āsar", "Déi", "Bahman", "Essfand"},
-                .shortMonths = {"Farwardin", "Ordibehescht", "Chordād", "Tir", "Mordād",
-                                "Schahriwar", "Mehr", "Ābān", "Āsar", "Déi", "Bahman", "Essfand"},
-                .standaloneMonths = {"Farwardin", "Ordibehescht", "Chordād", "Tir", "Mordād",
-                                     "Schahriwar", "Mehr", "Ābān", "Āsar", "Déi", "Bahman",
-                                     "Essfand"},
-                .standaloneShortMonths = {"Farwardin", "Ordibehescht", "Chordād", "Tir", "Mordād",
-                                          "Schahriwar", "Mehr", "Ābān", "Āsar", "Déi",
-                                          "Bahman", "Essfand"},
-                .weekdays = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag",
-                             "Sonntag"},
-                .shortWeekdays = {"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."},
-            },
+const LocaleDateWords deDE = {
+    .longForm = "dddd, d. MMMM yyyy",
+    .shortForm = "dd.MM.yy",
+    .gregorian =
+        {
+            .months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                       "September", "Oktober", "November", "Dezember"},
+            .shortMonths = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.",
+                            "Okt.", "Nov.", "Dez."},
+            .standaloneMonths = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli",
+                                 "August", "September", "Oktober", "November", "Dezember"},
+            .standaloneShortMonths = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep",
+                                      "Okt", "Nov", "Dez"},
+            .weekdays = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag",
+                         "Sonntag"},
+            .shortWeekdays = {"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."},
+        },
 };
 const DesktopDateWords deDEDesktop = {
     .shortFormat = "%d.%m.%Y",
@@ -227,38 +176,22 @@ const DesktopDateWords faIRDesktop = {
 };
 
 // th_TH.UTF-8
-const LocaleDateWords thTH =
-    {
-        .longForm = "ddddที่ d MMMM yyyy",
-        .shortForm = "d/M/yy",
-        .gregorian =
-            {
-                .months = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน", "กรกฎาคม",
-                           "สิงหาคม", "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"},
-                .shortMonths = {"ม.ค.", "ก.พ.", "มี.ค.", "เม.ย.", "พ.ค.", "มิ.ย.", "ก.ค.", "ส.ค.",
-                                "ก.ย.", "ต.ค.", "พ.ย.", "ธ.ค."},
-                .standaloneMonths = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน",
-                                     "กรกฎาคม", "สิงหาคม", "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"},
-                .standaloneShortMonths = {"ม.ค.", "ก.พ.", "มี.ค.", "เม.ย.", "พ.ค.", "มิ.ย.", "ก.ค.",
-                                          "ส.ค.", "ก.ย.", "ต.ค.", "พ.ย.", "ธ.ค."},
-                .weekdays = {"วันจันทร์", "วันอังคาร", "วันพุธ", "วันพฤหัสบดี", "วันศุกร์", "วันเสาร์", "วันอาทิตย์"},
-                .shortWeekdays = {"จ.", "อ.", "พ.", "พฤ.", "ศ.", "ส.", "อา."},
-            },
-        .persian =
-            {
-                .months = {"ฟาร์วาร์ดิน", "ออร์ดิเบเฮชต์", "คอร์แดด", "เตอร์", "มอร์แดด", "ชาหริวาร์", "เมฮร์",
-                           "อะบาน", "อะซาร์", "เดย์", "บาฮ์มาน", "เอสฟานด์"},
-                .shortMonths = {"ฟาร์วาร์ดิน", "ออร์ดิเบเฮชต์", "คอร์แดด", "เตอร์", "มอร์แดด", "ชาหริวาร์",
-                                "เมฮร์", "อะบาน", "อะซาร์", "เดย์", "บาฮ์มาน", "เอสฟานด์"},
-                .standaloneMonths = {"ฟาร์วาร์ดิน", "ออร์ดิเบเฮชต์", "คอร์แดด", "เตอร์", "มอร์แดด",
-                                     "ชาหริวาร์", "เมฮร์", "อะบาน", "อะซาร์", "เดย์", "บาฮ์มาน",
-                                     "เอสฟานด์"},
-                .standaloneShortMonths = {"ฟาร์วาร์ดิน", "ออร์ดิเบเฮชต์", "คอร์แดด", "เตอร์", "มอร์แดด",
-                                          "ชาหริวาร์", "เมฮร์", "อะบาน",
-                                          "อะซาร์", "เดย์", "บาฮ์มาน", "เอสฟานด์"},
-                .weekdays = {"วันจันทร์", "วันอังคาร", "วันพุธ", "วันพฤหัสบดี", "วันศุกร์", "วันเสาร์", "วันอาทิตย์"},
-                .shortWeekdays = {"จ.", "อ.", "พ.", "พฤ.", "ศ.", "ส.", "อา."},
-            },
+const LocaleDateWords thTH = {
+    .longForm = "ddddที่ d MMMM yyyy",
+    .shortForm = "d/M/yy",
+    .gregorian =
+        {
+            .months = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน", "กรกฎาคม",
+                       "สิงหาคม", "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"},
+            .shortMonths = {"ม.ค.", "ก.พ.", "มี.ค.", "เม.ย.", "พ.ค.", "มิ.ย.", "ก.ค.", "ส.ค.", "ก.ย.",
+                            "ต.ค.", "พ.ย.", "ธ.ค."},
+            .standaloneMonths = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน",
+                                 "กรกฎาคม", "สิงหาคม", "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"},
+            .standaloneShortMonths = {"ม.ค.", "ก.พ.", "มี.ค.", "เม.ย.", "พ.ค.", "มิ.ย.", "ก.ค.",
+                                      "ส.ค.", "ก.ย.", "ต.ค.", "พ.ย.", "ธ.ค."},
+            .weekdays = {"วันจันทร์", "วันอังคาร", "วันพุธ", "วันพฤหัสบดี", "วันศุกร์", "วันเสาร์", "วันอาทิตย์"},
+            .shortWeekdays = {"จ.", "อ.", "พ.", "พฤ.", "ศ.", "ส.", "อา."},
+        },
 };
 const DesktopDateWords thTHDesktop = {
     .shortFormat = "%d/%m/%Ey",
@@ -294,20 +227,6 @@ const LocaleDateWords huHU = {
                                  "december"},
             .standaloneShortMonths = {"jan.", "febr.", "márc.", "ápr.", "máj.", "jún.", "júl.",
                                       "aug.", "szept.", "okt.", "nov.", "dec."},
-            .weekdays = {"hétfő", "kedd", "szerda", "csütörtök", "péntek", "szombat", "vasárnap"},
-            .shortWeekdays = {"H", "K", "Sze", "Cs", "P", "Szo", "V"},
-        },
-    .persian =
-        {
-            .months = {"farvardin", "ordibehesht", "khordad", "tir", "mordad", "shahrivar", "mehr",
-                       "aban", "azar", "dey", "bahman", "esfand"},
-            .shortMonths = {"farvardin", "ordibehesht", "khordad", "tir", "mordad", "shahrivar",
-                            "mehr", "aban", "azar", "dey", "bahman", "esfand"},
-            .standaloneMonths = {"farvardin", "ordibehesht", "khordad", "tir", "mordad",
-                                 "shahrivar", "mehr", "aban", "azar", "dey", "bahman", "esfand"},
-            .standaloneShortMonths = {"farvardin", "ordibehesht", "khordad", "tir", "mordad",
-                                      "shahrivar", "mehr", "aban", "azar", "dey",
-                                      "bahman", "esfand"},
             .weekdays = {"hétfő", "kedd", "szerda", "csütörtök", "péntek", "szombat", "vasárnap"},
             .shortWeekdays = {"H", "K", "Sze", "Cs", "P", "Szo", "V"},
         },
@@ -378,58 +297,6 @@ const DesktopDateWords psAFDesktop = {
         {"اکتوبر", "اکتوبر", "اکتوبر", "اکتوبر"},
         {"نومبر", "نومبر", "نومبر", "نومبر"},
         {"دسمبر", "دسمبر", "دسمبر", "دسمبر"},
-    }},
-    .eraOffset = 0,
-};
-
-// ar_EG.UTF-8
-const LocaleDateWords arEG = {
-    .longForm = "dddd، d MMMM yyyy",
-    .shortForm = "d‏/M‏/yyyy",
-    .gregorian =
-        {
-            .months = {"يناير", "فبراير", "مارس", "أبريل", "مايو", "يونيو", "يوليو", "أغسطس",
-                       "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"},
-            .shortMonths = {"يناير", "فبراير", "مارس", "أبريل", "مايو", "يونيو", "يوليو", "أغسطس",
-                            "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"},
-            .standaloneMonths = {"يناير", "فبراير", "مارس", "أبريل", "مايو", "يونيو", "يوليو",
-                                 "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"},
-            .standaloneShortMonths = {"يناير", "فبراير", "مارس", "أبريل", "مايو", "يونيو", "يوليو",
-                                      "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"},
-            .weekdays = {"الاثنين", "الثلاثاء", "الأربعاء", "الخميس", "الجمعة", "السبت", "الأحد"},
-            .shortWeekdays = {"الاثنين", "الثلاثاء", "الأربعاء", "الخميس", "الجمعة", "السبت",
-                              "الأحد"},
-        },
-    .persian =
-        {
-            .months = {"فرفردن", "أذربيهشت", "خرداد", "تار", "مرداد", "شهرفار", "مهر", "آيان",
-                       "آذر", "دي", "بهمن", "اسفندار"},
-            .shortMonths = {"فرفردن", "أذربيهشت", "خرداد", "تار", "مرداد", "شهرفار", "مهر", "آيان",
-                            "آذر", "دي", "بهمن", "اسفندار"},
-            .standaloneMonths = {"فرفردن", "أذربيهشت", "خرداد", "تار", "مرداد", "شهرفار", "مهر",
-                                 "آيان", "آذر", "دي", "بهمن", "اسفندار"},
-            .standaloneShortMonths = {"فرفردن", "أذربيهشت", "خرداد", "تار", "مرداد",
-                                      "شهرفار", "مهر", "آيان", "آذر", "دي", "بهمن", "اسفندار"},
-            .weekdays = {"الاثنين", "الثلاثاء", "الأربعاء", "الخميس", "الجمعة", "السبت", "الأحد"},
-            .shortWeekdays = {"الاثنين", "الثلاثاء", "الأربعاء", "الخميس", "الجمعة", "السبت",
-                              "الأحد"},
-        },
-};
-const DesktopDateWords arEGDesktop = {
-    .shortFormat = "%d %b, %Y",
-    .months = {{
-        {"يناير", "ينا", "يناير", "ينا"},
-        {"فبراير", "فبر", "فبراير", "فبر"},
-        {"مارس", "مار", "مارس", "مار"},
-        {"أبريل", "أبر", "أبريل", "أبر"},
-        {"مايو", "ماي", "مايو", "ماي"},
-        {"يونيو", "يون", "يونيو", "يون"},
-        {"يوليو", "يول", "يوليو", "يول"},
-        {"أغسطس", "أغس", "أغسطس", "أغس"},
-        {"سبتمبر", "سبت", "سبتمبر", "سبت"},
-        {"أكتوبر", "أكت", "أكتوبر", "أكت"},
-        {"نوفمبر", "نوف", "نوفمبر", "نوف"},
-        {"ديسمبر", "ديس", "ديسمبر", "ديس"},
     }},
     .eraOffset = 0,
 };
