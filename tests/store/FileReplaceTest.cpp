@@ -570,9 +570,8 @@ private Q_SLOTS:
             QTest::addRow("another run's, %d s old (a save at work)", young)
                 << "own"
                 << "another" << young << "none" << false;
-        QTest::newRow("another run's, a minute to the second")
-            << "own"
-            << "another" << 60 << "none" << true;
+        QTest::newRow("another run's, a minute to the second") << "own"
+                                                               << "another" << 60 << "none" << true;
         QTest::newRow("another run's, held by a live save in another pid namespace (was removed)")
             << "own"
             << "another" << 3600 << "held" << false;
