@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
            tallimar --new
            tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
            tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                    [--count-up on|off]
+                    [--count-up on|off] [--sound on|off]
            tallimar --list [--json] | --help | --version
 
 يعدّ الأيام والساعات والدقائق والثواني حتى لحظة تختارها، في نافذة صغيرة
@@ -117,6 +118,7 @@ See tallimar(1).
   --remind LIST         تنبيه قبل اللحظة: &quot;1d,1h,10m&quot; (أيام، ساعات، دقائق
                         قبلها)، أو &quot;none&quot;
   --count-up on|off     بعد اللحظة، عُدّ الوقت المنقضي منذها
+  --sound on|off        إطلاق منبّه عند حلول الموعد (مفعّل افتراضيًا)
                         (مع --set أو وحدها: تحفظ الاختيار وتخرج)
   --help                عرض هذا النص والخروج
   --version             عرض الإصدار والخروج
@@ -431,6 +433,10 @@ See tallimar(1).
     <message>
         <source>Count up</source>
         <translation>العد التصاعدي</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>صوت عند حلول الموعد</translation>
     </message>
     <message>
         <source>The time since the moment</source>

@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
         tallimar --new
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                 [--count-up on|off]
+                 [--count-up on|off] [--sound on|off]
         tallimar --list [--json] | --help | --version
 
 Zählt die Tage, Stunden, Minuten und Sekunden bis zu einem Zeitpunkt,
@@ -119,6 +120,7 @@ und entfernt einen. Alles andere auf der Befehlszeile wird abgelehnt.
   --remind LIST         ein Hinweis vor dem Zeitpunkt: „1d,1h,10m“ (Tage,
                         Stunden, Minuten vorher) oder „none“
   --count-up on|off     nach dem Zeitpunkt die Zeit seitdem zählen
+  --sound on|off        zum Zeitpunkt einen Weckton spielen (sonst an)
                         (mit --set oder allein: sie speichern die Wahl
                         und beenden)
   --help                diesen Text zeigen und beenden
@@ -432,6 +434,10 @@ Siehe tallimar(1).
     <message>
         <source>Count up</source>
         <translation>Hochzählen</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>Ton zum Zeitpunkt</translation>
     </message>
     <message>
         <source>The time since the moment</source>

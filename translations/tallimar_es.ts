@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
      tallimar --new
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-              [--count-up on|off]
+              [--count-up on|off] [--sound on|off]
      tallimar --list [--json] | --help | --version
 
 Cuenta atrás los días, horas, minutos y segundos hasta el momento que
@@ -119,6 +120,7 @@ inicia una al iniciar sesión y quita una. Todo lo demás en la línea de
   --remind LIST         un aviso antes del momento: «1d,1h,10m» (días,
                         horas, minutos antes), o «none»
   --count-up on|off     tras el momento, contar el tiempo transcurrido
+  --sound on|off        hacer sonar una alarma en el momento (activado por omisión)
                         (con --set, o solas: guardan la elección y
                         terminan)
   --help                mostrar este texto y salir
@@ -432,6 +434,10 @@ Véase tallimar(1).
     <message>
         <source>Count up</source>
         <translation>Contar hacia arriba</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>Sonido en el momento</translation>
     </message>
     <message>
         <source>The time since the moment</source>

@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
         tallimar --new
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                 [--count-up on|off]
+                 [--count-up on|off] [--sound on|off]
         tallimar --list [--json] | --help | --version
 
 روزها، ساعت‌ها، دقیقه‌ها و ثانیه‌ها را تا لحظه‌ای که برمی‌گزینید، در
@@ -118,6 +119,7 @@ See tallimar(1).
   --remind LIST         یادآوری پیش از آن لحظه: «1d,1h,10m» (روز، ساعت،
                         دقیقه پیش از آن)، یا «none»
   --count-up on|off     پس از آن لحظه، زمان گذشته را بشمار
+  --sound on|off        پخش زنگ هشدار در لحظهٔ موعد (به‌طور پیش‌فرض روشن)
                         (با --set یا به‌تنهایی: انتخاب را ذخیره می‌کنند
                         و خارج می‌شوند)
   --help                نمایش این متن و خروج
@@ -428,6 +430,10 @@ See tallimar(1).
     <message>
         <source>Count up</source>
         <translation>شمارش رو به بالا</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>صدا در لحظهٔ موعد</translation>
     </message>
     <message>
         <source>The time since the moment</source>

@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
         tallimar --new
         tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
         tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                 [--count-up on|off]
+                 [--count-up on|off] [--sound on|off]
         tallimar --list [--json] | --help | --version
 
 Décompte les jours, heures, minutes et secondes jusqu’au moment que vous
@@ -119,6 +120,7 @@ supprime un. Tout le reste de la ligne de commande est refusé.
   --remind LIST         un avis avant le moment : « 1d,1h,10m » (jours,
                         heures, minutes avant), ou « none »
   --count-up on|off     après le moment, compter le temps écoulé depuis
+  --sound on|off        faire sonner une alarme au moment venu (activé par défaut)
                         (avec --set, ou seules : elles enregistrent le
                         choix et quittent)
   --help                afficher ce texte et quitter
@@ -432,6 +434,10 @@ Voir tallimar(1).
     <message>
         <source>Count up</source>
         <translation>Compter depuis</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>Son au moment venu</translation>
     </message>
     <message>
         <source>The time since the moment</source>

@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 סופר לאחור את הימים, השעות, הדקות והשניות עד לרגע שתבחרו, בחלון קטן
@@ -116,6 +117,7 @@ See tallimar(1).
   --remind LIST         הודעה לפני הרגע: &quot;1d,1h,10m&quot; (ימים, שעות, דקות
                         לפני), או &quot;none&quot;
   --count-up on|off     אחרי הרגע, לספור את הזמן שעבר מאז
+  --sound on|off        השמעת צליל התראה ברגע היעד (מופעל כברירת מחדל)
                         (עם --set או לבד: שומרות את הבחירה ויוצאות)
   --help                הצגת טקסט זה ויציאה
   --version             הצגת הגרסה ויציאה
@@ -426,6 +428,10 @@ See tallimar(1).
     <message>
         <source>Count up</source>
         <translation>לספור קדימה</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>צליל ברגע היעד</translation>
     </message>
     <message>
         <source>The time since the moment</source>

@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
      tallimar --new
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-              [--count-up on|off]
+              [--count-up on|off] [--sound on|off]
      tallimar --list [--json] | --help | --version
 
 選んだ時刻までの日、時、分、秒を、小さなウィンドウとタスクバーの項目で
@@ -117,6 +118,7 @@ See tallimar(1).
   --remind LIST         その時刻の前の通知: &quot;1d,1h,10m&quot; (何日・何時間・
                         何分前か)、または &quot;none&quot;
   --count-up on|off     その時刻の後、経過時間を数える
+  --sound on|off        その時刻にアラームを鳴らす (既定はオン)
                         (--set と共に、または単独で: 選択を保存して終了)
   --help                このテキストを表示して終了
   --version             バージョンを表示して終了
@@ -426,6 +428,10 @@ tallimar(1) を参照してください。
     <message>
         <source>Count up</source>
         <translation>経過時間を数える</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>その時刻に音を鳴らす</translation>
     </message>
     <message>
         <source>The time since the moment</source>

@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
      tallimar --new
      tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
      tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-              [--count-up on|off]
+              [--count-up on|off] [--sound on|off]
      tallimar --list [--json] | --help | --version
 
 Conta os dias, horas, minutos e segundos até um momento que você
@@ -119,6 +120,7 @@ recusado.
   --remind LIST         um aviso antes do momento: &quot;1d,1h,10m&quot; (dias,
                         horas, minutos antes), ou &quot;none&quot;
   --count-up on|off     depois do momento, contar o tempo desde então
+  --sound on|off        tocar um alarme no momento (ligado por padrão)
                         (com --set, ou sozinhas: guardam a escolha e
                         encerram)
   --help                mostrar este texto e sair
@@ -432,6 +434,10 @@ Veja tallimar(1).
     <message>
         <source>Count up</source>
         <translation>Contar para cima</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>Som no momento</translation>
     </message>
     <message>
         <source>The time since the moment</source>

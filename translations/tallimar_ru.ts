@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
                tallimar --new
                tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
                tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                        [--count-up on|off]
+                        [--count-up on|off] [--sound on|off]
                tallimar --list [--json] | --help | --version
 
 Отсчитывает дни, часы, минуты и секунды до выбранного вами момента в
@@ -118,6 +119,7 @@ See tallimar(1).
   --remind LIST         напоминание до момента: «1d,1h,10m» (дни, часы,
                         минуты до него) или «none»
   --count-up on|off     после момента считать прошедшее время
+  --sound on|off        подать звуковой сигнал в момент (по умолчанию включено)
                         (с --set или отдельно: сохраняют выбор и
                         завершаются)
   --help                показать этот текст и выйти
@@ -431,6 +433,10 @@ See tallimar(1).
     <message>
         <source>Count up</source>
         <translation>Считать прошедшее время</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>Звук в момент события</translation>
     </message>
     <message>
         <source>The time since the moment</source>

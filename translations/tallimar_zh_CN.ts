@@ -14,7 +14,7 @@
        tallimar --new
        tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
        tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-                [--count-up on|off]
+                [--count-up on|off] [--sound on|off]
        tallimar --list [--json] | --help | --version
 
 Counts down the days, hours, minutes and seconds to one moment you
@@ -46,6 +46,7 @@ removes one. Anything else on the command line is refused.
   --remind LIST         a notice before the moment: &quot;1d,1h,10m&quot; (days,
                         hours, minutes before), or &quot;none&quot;
   --count-up on|off     after the moment, count the time since it
+  --sound on|off        sound an alarm at the moment (on by default)
                         (with --set, or alone: these store the choice
                         and exit)
   --help                show this text and exit
@@ -86,7 +87,7 @@ See tallimar(1).
     tallimar --new
     tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]
     tallimar [--countdown NAME] [--repeat R] [--remind LIST]
-             [--count-up on|off]
+             [--count-up on|off] [--sound on|off]
     tallimar --list [--json] | --help | --version
 
 在一个小窗口及其任务栏项中倒数到您选定时刻的天、时、分、秒。&quot;?&quot; 按钮
@@ -115,6 +116,7 @@ See tallimar(1).
   --remind LIST         在该时刻之前提醒：&quot;1d,1h,10m&quot;（提前的天、小时、
                         分钟），或 &quot;none&quot;
   --count-up on|off     该时刻之后，计算已过去的时间
+  --sound on|off        到时刻时响起提示音（默认开启）
                         （与 --set 一起或单独使用：保存选择后退出）
   --help                显示此文本并退出
   --version             显示版本并退出
@@ -424,6 +426,10 @@ See tallimar(1).
     <message>
         <source>Count up</source>
         <translation>正向计时</translation>
+    </message>
+    <message>
+        <source>Sound at the moment</source>
+        <translation>到时提示音</translation>
     </message>
     <message>
         <source>The time since the moment</source>

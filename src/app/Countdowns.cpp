@@ -68,6 +68,8 @@ QString Line(const std::optional<std::string> &name, const QString &file)
             kept << QStringLiteral("remind ") + ToQString(RemindersText(choices.reminders));
         if (choices.countUp)
             kept << QStringLiteral("count-up on");
+        if (!choices.sound)
+            kept << QStringLiteral("sound off");
         if (target != 0 && !kept.isEmpty())
             when += QStringLiteral(" (%1)").arg(kept.join(QStringLiteral("; ")));
     } catch (const std::exception &error) {
@@ -119,6 +121,7 @@ QJsonObject Entry(const std::optional<std::string> &name, const QString &file)
             reminders.append(minutes);
         entry.insert(QStringLiteral("remindMinutes"), reminders);
         entry.insert(QStringLiteral("countUp"), choices.countUp);
+        entry.insert(QStringLiteral("sound"), choices.sound);
     } catch (const std::exception &error) {
         entry.insert(QStringLiteral("error"), ErrorMessage(error));
     }
@@ -170,8 +173,7 @@ int SetCountdownTarget(const CommandLine &line)
 {
     if (!line.setsTarget) {
         // The choices alone: the target and every other value stay as they are.
-        return SaveAndTell(
-            [&] { SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp); });
+        return SaveAndTell([&] { SaveChoices(StoreOpener(), line.Choices()); });
     }
     const QString text = QString::fromStdString(line.moment);
     // "…T18:00+09:00" and "…Z" keep the moment at that offset; --zone names a zone.
@@ -229,8 +231,8 @@ int SetCountdownTarget(const CommandLine &line)
             }
         }
         SaveSettings(StoreOpener(), DecimalSeparator(), target, title, zone);
-        if (line.repeat || line.reminders || line.countUp)
-            SaveChoices(StoreOpener(), line.repeat, line.reminders, line.countUp);
+        if (line.Choices().Any())
+            SaveChoices(StoreOpener(), line.Choices());
     });
 }
 

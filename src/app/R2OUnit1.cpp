@@ -290,17 +290,16 @@ void TForm1::AnnounceReminder(std::int32_t minutes)
     Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
 }
 
-void TForm1::Choose(std::optional<Repeat> repeat,
-                    const std::optional<std::vector<std::int32_t>> &reminders,
-                    std::optional<bool> countUp)
+void TForm1::Choose(const ChoiceChanges &changes)
 {
     Application->Guard([&] {
-        SaveChoices(StoreOpener(), repeat, reminders, countUp);
-        Choices.repeat = repeat.value_or(Choices.repeat);
-        Choices.reminders = reminders.value_or(Choices.reminders);
-        Choices.countUp = countUp.value_or(Choices.countUp);
+        SaveChoices(StoreOpener(), changes);
+        Choices.repeat = changes.repeat.value_or(Choices.repeat);
+        Choices.reminders = changes.reminders.value_or(Choices.reminders);
+        Choices.countUp = changes.countUp.value_or(Choices.countUp);
+        Choices.sound = changes.sound.value_or(Choices.sound);
         // Another repeat moves the moment counted to: armed again only if it is still ahead.
-        if (repeat)
+        if (changes.repeat)
             watch_ = MomentWatch{};
         WatchTarget();
         Timer1Timer();
@@ -330,7 +329,7 @@ void TForm1::AddChoiceMenus(QMenu *menu)
         repeats->addAction(item);
         connect(item, &QAction::triggered, this, [this, value = value] {
             if (Choices.repeat != value)
-                Choose(value, std::nullopt, std::nullopt);
+                Choose({.repeat = value});
         });
     }
 
@@ -350,7 +349,7 @@ void TForm1::AddChoiceMenus(QMenu *menu)
             if (on)
                 chosen.push_back(minutes);
             std::sort(chosen.begin(), chosen.end(), std::greater<>());
-            Choose(std::nullopt, chosen, std::nullopt);
+            Choose({.reminders = chosen});
         });
     }
 
@@ -367,9 +366,19 @@ void TForm1::AddChoiceMenus(QMenu *menu)
         afters->addAction(item);
         connect(item, &QAction::triggered, this, [this, up = up] {
             if (Choices.countUp != up)
-                Choose(std::nullopt, std::nullopt, up);
+                Choose({.countUp = up});
         });
     }
+
+    // The moment's alarm, for this countdown alone; the notice comes either way.
+    QAction *sound = menu->addAction(tr("Sound at the moment"));
+    sound->setObjectName(QStringLiteral("SoundAtTheMoment"));
+    sound->setCheckable(true);
+    sound->setChecked(Choices.sound);
+    connect(sound, &QAction::toggled, this, [this](bool on) {
+        if (Choices.sound != on)
+            Choose({.sound = on});
+    });
 }
 
 void TForm1::AnnounceMoment(TDateTime moment)
@@ -381,6 +390,7 @@ void TForm1::AnnounceMoment(TDateTime moment)
                    title,
                    tr("The countdown to %1 has ended.").arg(MomentText(moment)),
                    tr("Show", "the notification's button that brings the window back")};
+    notice.sound = Choices.sound;
     Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
     RequestAttention();
     Alert(this);

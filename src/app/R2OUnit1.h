@@ -91,9 +91,7 @@ private:
     // A word before the moment, minutes before it.
     void AnnounceReminder(std::int32_t minutes);
     // Keeps a changed choice in the file, then counts by it.
-    void Choose(std::optional<Repeat> repeat,
-                const std::optional<std::vector<std::int32_t>> &reminders,
-                std::optional<bool> countUp);
+    void Choose(const ChoiceChanges &changes);
     // The menus of the choices, their items checked as stored.
     void AddChoiceMenus(QMenu *menu);
 

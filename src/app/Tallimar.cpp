@@ -135,6 +135,8 @@ int main(int argc, char *argv[])
                          QTimer::singleShot(150, [turn] { delete turn; });
                      });
     shown->start();
+    // What the notification server can do is known before the moment comes.
+    QTimer::singleShot(0, [] { PrepareNotifier(); });
     // The file changed from the command line: the window takes it at once.
     instance.OnReload([] { Form1->ReloadSettings(); });
     // Whoever else changes the file (a --set with no bus, another program, a sync), the window

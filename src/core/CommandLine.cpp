@@ -52,7 +52,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
         }
         const bool takesValue = option == "--countdown" || option == "-c" || option == "--set" ||
                                 option == "--title" || option == "--zone" || option == "--repeat" ||
-                                option == "--remind" || option == "--count-up";
+                                option == "--remind" || option == "--count-up" ||
+                                option == "--sound";
         if (takesValue && !value) {
             if (i + 1 >= options.size())
                 return refuse("option '" + std::string(option) + "' needs a value");
@@ -79,10 +80,10 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
             if (!line.reminders || value->empty())
                 return refuse(Quoted(*value, "' is no list of reminders (write 1d,1h,10m: "
                                              "whole days, hours or minutes before; or none)"));
-        } else if (option == "--count-up") {
+        } else if (option == "--count-up" || option == "--sound") {
             if (*value != "on" && *value != "off")
                 return refuse(Quoted(*value, "' is neither on nor off"));
-            line.countUp = *value == "on";
+            (option == "--sound" ? line.sound : line.countUp) = *value == "on";
         } else if (argument == "--list") {
             list = true;
         } else if (argument == "--json") {
@@ -105,15 +106,15 @@ CommandLine ReadCommandLine(const std::vector<std::string_view> &arguments)
     if (afterOptions)
         return refuse(Quoted(*afterOptions, "' is no option: the program takes no other "
                                             "arguments (see 'tallimar --help')"));
-    const bool choices = line.repeat || line.reminders || line.countUp;
+    const bool choices = line.Choices().Any();
     if (list && (set || choices || line.title || line.zone || line.fresh || line.configure ||
                  line.countdown))
         return refuse("'--list' goes with no other option");
     if (line.json && !list)
         return refuse("'--json' goes with '--list'");
     if (choices && (line.fresh || line.configure))
-        return refuse("'--repeat', '--remind' and '--count-up' store a choice without a window: "
-                      "they go with no '--new' or '--configure'");
+        return refuse("'--repeat', '--remind', '--count-up' and '--sound' store a choice without "
+                      "a window: they go with no '--new' or '--configure'");
     if (line.title && !set)
         return refuse("'--title' goes with '--set'");
     if (line.zone && !set)
@@ -141,7 +142,7 @@ std::string HelpText()
            "       tallimar --new\n"
            "       tallimar [--countdown NAME] --set DATE [--title TEXT] [--zone ZONE]\n"
            "       tallimar [--countdown NAME] [--repeat R] [--remind LIST]\n"
-           "                [--count-up on|off]\n"
+           "                [--count-up on|off] [--sound on|off]\n"
            "       tallimar --list [--json] | --help | --version\n"
            "\n"
            "Counts down the days, hours, minutes and seconds to one moment you\n"
@@ -173,6 +174,7 @@ std::string HelpText()
            "  --remind LIST         a notice before the moment: \"1d,1h,10m\" (days,\n"
            "                        hours, minutes before), or \"none\"\n"
            "  --count-up on|off     after the moment, count the time since it\n"
+           "  --sound on|off        sound an alarm at the moment (on by default)\n"
            "                        (with --set, or alone: these store the choice\n"
            "                        and exit)\n"
            "  --help                show this text and exit\n"

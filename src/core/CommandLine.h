@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Repeat.h"
+#include "core/SettingsStore.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,9 +31,11 @@ struct CommandLine
     std::optional<std::string> title;     // --title TEXT, with --set
     std::optional<std::string> zone;      // --zone NAME, with --set: "local" for local time
     // With --set or alone (Set with no moment): how the countdown goes on, each read already.
+    ChoiceChanges Choices() const { return {repeat, reminders, countUp, sound}; }
     std::optional<Repeat> repeat;                       // --repeat never|yearly|...
     std::optional<std::vector<std::int32_t>> reminders; // --remind 1d,1h,10m|none
     std::optional<bool> countUp;                        // --count-up on|off
+    std::optional<bool> sound;                          // --sound on|off
     bool setsTarget = false;                            // --set was given
     bool json = false;                                  // --json, with --list
     std::string problem; // for Refused: one line, no "tallimar: " before it

@@ -80,19 +80,20 @@ CountdownChoices LoadChoices(const SettingsOpener &open)
     choices.reminders = ReadReminders(ini->ReadString(SettingsSection, "remind", "none"))
                             .value_or(choices.reminders);
     choices.countUp = ini->ReadString(SettingsSection, "countup", "off") == "on";
+    choices.sound = ini->ReadString(SettingsSection, "sound", "on") != "off";
     return choices;
 }
 
-void SaveChoices(const SettingsOpener &open, std::optional<Repeat> repeat,
-                 const std::optional<std::vector<std::int32_t>> &reminders,
-                 std::optional<bool> countUp)
+void SaveChoices(const SettingsOpener &open, const ChoiceChanges &changes)
 {
     const std::unique_ptr<TCustomIniFile> ini = open(SettingsKey);
-    if (repeat)
-        ini->WriteString(SettingsSection, "repeat", std::string(RepeatWord(*repeat)));
-    if (reminders)
-        ini->WriteString(SettingsSection, "remind", RemindersText(*reminders));
-    if (countUp)
-        ini->WriteString(SettingsSection, "countup", *countUp ? "on" : "off");
+    if (changes.repeat)
+        ini->WriteString(SettingsSection, "repeat", std::string(RepeatWord(*changes.repeat)));
+    if (changes.reminders)
+        ini->WriteString(SettingsSection, "remind", RemindersText(*changes.reminders));
+    if (changes.countUp)
+        ini->WriteString(SettingsSection, "countup", *changes.countUp ? "on" : "off");
+    if (changes.sound)
+        ini->WriteString(SettingsSection, "sound", *changes.sound ? "on" : "off");
     ini->UpdateFile();
 }

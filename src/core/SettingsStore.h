@@ -55,21 +55,30 @@ std::string LoadZone(const SettingsOpener &open);
 // writes nothing at all (SaveSettings likewise).
 void SaveZone(const SettingsOpener &open, const std::string &zone);
 
-// How the countdown goes on (the "repeat", "remind" and "countup" values): a file without them,
-// or with a value this program cannot read (a later version's), goes on as one that never repeats,
-// reminds of nothing and counts on below zero. ReadString's failures pass through.
+// How the countdown goes on (the "repeat", "remind", "countup" and "sound" values): a file without
+// them, or with a value this program cannot read (a later version's), goes on as one that never
+// repeats, reminds of nothing, counts on below zero and sounds its moment. ReadString's failures
+// pass through.
 struct CountdownChoices
 {
     Repeat repeat = Repeat::Never;
     std::vector<std::int32_t> reminders; // minutes before the moment, longest first
     bool countUp = false;
+    bool sound = true; // "Sound at the moment"
     bool operator==(const CountdownChoices &) const = default;
 };
 CountdownChoices LoadChoices(const SettingsOpener &open);
+
+// The choices to keep; those left empty stay as they are.
+struct ChoiceChanges
+{
+    std::optional<Repeat> repeat = std::nullopt;
+    std::optional<std::vector<std::int32_t>> reminders = std::nullopt;
+    std::optional<bool> countUp = std::nullopt, sound = std::nullopt;
+    bool Any() const { return repeat || reminders || countUp || sound; }
+};
 // Keeps the choices given, in one step; those not given, and every other value, stay as they are.
-void SaveChoices(const SettingsOpener &open, std::optional<Repeat> repeat,
-                 const std::optional<std::vector<std::int32_t>> &reminders,
-                 std::optional<bool> countUp);
+void SaveChoices(const SettingsOpener &open, const ChoiceChanges &changes);
 
 // Writes the target's number text, then the title (and the zone, when one is given), and keeps
 // them in one step: after a failure the store holds the earlier values whole.

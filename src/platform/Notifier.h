@@ -18,6 +18,8 @@ struct TNotice
     // A word before the moment: an ordinary notice that expires as the server decides, with no
     // alarm of the program's and no sound asked of the server.
     bool reminder = false;
+    // The countdown's own "Sound at the moment": off, the moment comes without a sound.
+    bool sound = true;
 };
 
 // Sends notices to the desktop's notification service (org.freedesktop.Notifications on the
@@ -38,6 +40,9 @@ public:
     // id is heard), with the server's activation token (Wayland) or none; a later one replaces it.
     using ChosenHandler = std::function<void(const QString &activationToken)>;
     virtual void Notify(const TNotice &notice, ChosenHandler chosen);
+    // Starts the notifier's thread and learns what the desktop's server can do, ahead of the
+    // first moment (and again when another server takes over).
+    void Prepare();
 
 private:
     class Sender;
@@ -49,6 +54,8 @@ private:
 
 // The notifier in force: the desktop's unless a test set its own. Made at its first use.
 TNotifier *Notifier();
+// Prepares the desktop's notifier at the start, unless a test put its own in place.
+void PrepareNotifier();
 // Makes notifier the one in force; nullptr puts the desktop's back. The caller keeps it.
 void SetNotifier(TNotifier *notifier);
 // Ends the desktop's notifier at the end of the program; true when it was left waiting for a hung

@@ -87,8 +87,10 @@ DesktopSound DesktopSoundSettings()
                                         std::size_t(xcb_get_property_value_length(reply))));
     std::free(reply);
     if (const auto on = published.integers.find("Net/EnableEventSounds");
-        on != published.integers.end())
+        on != published.integers.end()) {
         sound.eventSounds = on->second != 0;
+        sound.eventSoundsKnown = true;
+    }
     if (const auto theme = published.strings.find("Net/SoundThemeName");
         theme != published.strings.end())
         sound.theme = QString::fromStdString(theme->second);
@@ -208,32 +210,12 @@ QList<QRect> OtherProgramWindows(const QWidget *own)
 
 TPlacingTurn::TPlacingTurn()
 {
-    // Abstract (no file): "\0tallimar-placing-<uid>-<display>".
     const std::string name =
         "tallimar-placing-" + std::to_string(::getuid()) + '-' + qgetenv("DISPLAY").toStdString();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::size_t length = std::min(name.size(), sizeof address.sun_path - 2);
-    std::memcpy(address.sun_path + 1, name.data(), length);
-    const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
     const QDeadlineTimer deadline(30000); // fifty copies at login each take a moment
     while (!deadline.hasExpired()) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return;
-        if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), size) == 0) {
-            socket_ = fd;
-            return;
-        }
-        ::close(fd);
-        if (errno != EADDRINUSE)
+        if (claim_.Take(name) != TUserClaim::HeldByAnother)
             return;
         QThread::msleep(20);
     }
-}
-
-TPlacingTurn::~TPlacingTurn()
-{
-    if (socket_ >= 0)
-        ::close(socket_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UserClaim.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -16,6 +18,7 @@ void ActivateOnCurrentDesktop(QWidget *window);
 struct DesktopSound
 {
     bool eventSounds = true;
+    bool eventSoundsKnown = false; // an XSETTINGS manager said; elsewhere the portal may
     QString theme;
 };
 DesktopSound DesktopSoundSettings();
@@ -33,10 +36,7 @@ class TPlacingTurn
 {
 public:
     TPlacingTurn();
-    ~TPlacingTurn();
-    TPlacingTurn(const TPlacingTurn &) = delete;
-    TPlacingTurn &operator=(const TPlacingTurn &) = delete;
 
 private:
-    int socket_ = -1;
+    TUserClaim claim_;
 };

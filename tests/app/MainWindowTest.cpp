@@ -536,13 +536,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("named");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("the default countdown")
-            << false << QStringList{"New countdown", "Start at login", "Time zone…",
-                                    "Repeat",        "Remind me",      "After the moment"};
+            << false
+            << QStringList{"New countdown", "Start at login",   "Time zone…",         "Repeat",
+                           "Remind me",     "After the moment", "Sound at the moment"};
         QTest::newRow("a named countdown")
-            << true
-            << QStringList{
-                   "New countdown",    "Start at login",        "Time zone…", "Repeat", "Remind me",
-                   "After the moment", "Remove this countdown…"};
+            << true << QStringList{"New countdown",       "Start at login",
+                                   "Time zone…",          "Repeat",
+                                   "Remind me",           "After the moment",
+                                   "Sound at the moment", "Remove this countdown…"};
     }
 
     void theMenuOffersWhatTheCountdownAllows()

@@ -255,6 +255,7 @@ TEST(ReadCommandLine, RepeatRemindAndCountUp)
         std::optional<std::vector<std::int32_t>> reminders;
         std::optional<bool> countUp;
         bool setsTarget;
+        std::optional<bool> sound;
     };
     using M = std::vector<std::int32_t>;
     const Case cases[] = {
@@ -264,18 +265,36 @@ TEST(ReadCommandLine, RepeatRemindAndCountUp)
          Repeat::Yearly,
          {},
          {},
-         false},
+         false,
+         {}},
         {"with --set",
          {"tallimar", "--set", "2031-05-04 09:00", "--repeat=weekly", "--remind", "1d,10m"},
          A::Set,
          Repeat::Weekly,
          M{1440, 10},
          {},
+         true,
+         {}},
+        {"no reminders", {"tallimar", "--remind", "none"}, A::Set, {}, M{}, {}, false, {}},
+        {"count up on", {"tallimar", "--count-up", "on"}, A::Set, {}, {}, true, false, {}},
+        {"count up off", {"tallimar", "--count-up=off"}, A::Set, {}, {}, false, false, {}},
+        {"never again",
+         {"tallimar", "--repeat", "never"},
+         A::Set,
+         Repeat::Never,
+         {},
+         {},
+         false,
+         {}},
+        {"sound off", {"tallimar", "--sound", "off"}, A::Set, {}, {}, {}, false, false},
+        {"sound on with --set",
+         {"tallimar", "--set", "2031-05-04", "--sound=on"},
+         A::Set,
+         {},
+         {},
+         {},
+         true,
          true},
-        {"no reminders", {"tallimar", "--remind", "none"}, A::Set, {}, M{}, {}, false},
-        {"count up on", {"tallimar", "--count-up", "on"}, A::Set, {}, {}, true, false},
-        {"count up off", {"tallimar", "--count-up=off"}, A::Set, {}, {}, false, false},
-        {"never again", {"tallimar", "--repeat", "never"}, A::Set, Repeat::Never, {}, {}, false},
     };
     for (const Case &c : cases) {
         const CommandLine line = ReadCommandLine(c.arguments);
@@ -283,6 +302,7 @@ TEST(ReadCommandLine, RepeatRemindAndCountUp)
         EXPECT_EQ(line.repeat, c.repeat) << c.name;
         EXPECT_EQ(line.reminders, c.reminders) << c.name;
         EXPECT_EQ(line.countUp, c.countUp) << c.name;
+        EXPECT_EQ(line.sound, c.sound) << c.name;
         EXPECT_EQ(line.setsTarget, c.setsTarget) << c.name;
     }
 }
@@ -305,12 +325,14 @@ TEST(ReadCommandLine, WrongChoicesAreRefusedSayingWhatIsRead)
          "'' is no list of reminders (write 1d,1h,10m: whole days, hours or minutes before; or "
          "none)"},
         {{"tallimar", "--count-up", "yes"}, "'yes' is neither on nor off"},
+        {{"tallimar", "--sound", "loud"}, "'loud' is neither on nor off"},
         {{"tallimar", "--repeat"}, "option '--repeat' needs a value"},
         {{"tallimar", "--list", "--repeat", "daily"}, "'--list' goes with no other option"},
         {{"tallimar", "--json"}, "'--json' goes with '--list'"},
         {{"tallimar", "--set", "2031-01-01", "--json"}, "'--json' goes with '--list'"},
         {{"tallimar", "--new", "--remind", "1h"},
-         "'--repeat', '--remind' and '--count-up' store a choice without a window: they go with "
+         "'--repeat', '--remind', '--count-up' and '--sound' store a choice without a window: they "
+         "go with "
          "no '--new' or '--configure'"},
     };
     for (const auto &c : cases) {

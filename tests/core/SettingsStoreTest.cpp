@@ -226,18 +226,24 @@ TEST(Settings, ChoicesAreKeptOneByOne)
     MemoryStore store;
     EXPECT_EQ(LoadChoices(store.Opener()), CountdownChoices{}); // a file of today's reads as today
     store.At("data", "date") = V{"47000.5"};
-    SaveChoices(store.Opener(), Repeat::Yearly, std::nullopt, std::nullopt);
-    SaveChoices(store.Opener(), std::nullopt, std::vector<std::int32_t>{1440, 10}, std::nullopt);
-    SaveChoices(store.Opener(), std::nullopt, std::nullopt, true);
+    SaveChoices(store.Opener(), {.repeat = Repeat::Yearly});
+    SaveChoices(store.Opener(), {.reminders = std::vector<std::int32_t>{1440, 10}});
+    SaveChoices(store.Opener(), {.countUp = true});
+    SaveChoices(store.Opener(), {.sound = false});
     EXPECT_EQ(store.At("data", "repeat").text, "yearly");
     EXPECT_EQ(store.At("data", "remind").text, "1d,10m");
     EXPECT_EQ(store.At("data", "countup").text, "on");
+    EXPECT_EQ(store.At("data", "sound").text, "off");
     EXPECT_EQ(store.At("data", "date").text, "47000.5");
-    EXPECT_EQ(LoadChoices(store.Opener()), (CountdownChoices{Repeat::Yearly, {1440, 10}, true}));
+    EXPECT_EQ(LoadChoices(store.Opener()),
+              (CountdownChoices{Repeat::Yearly, {1440, 10}, true, false}));
+    SaveChoices(store.Opener(), {.sound = true});
+    EXPECT_EQ(store.At("data", "sound").text, "on");
     // A later version's words are read as today's, not as an error.
     store.At("data", "repeat") = V{"fortnightly"};
     store.At("data", "remind") = V{"1w"};
     store.At("data", "countup") = V{"maybe"};
+    store.At("data", "sound") = V{"quiet"};
     EXPECT_EQ(LoadChoices(store.Opener()), CountdownChoices{});
 }
 

@@ -28,10 +28,14 @@ start_many() {
 stop_all() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
 trap 'stop_all; cleanup' EXIT
 
-# Frames of all windows, one "x y w h" a line, once every window is framed where it stays.
+# Frames of all windows, one "x y w h" a line, once every window is framed where it stays: no copy
+# holds the placing turn (an abstract socket) and the frames stayed the same since the last look.
+# A copy waiting its turn on a loaded machine showed its window at the corner for a while.
 frames() { for id in $(program_windows); do frame_of "$id"; done; }
+placing() { grep -q "@tallimar-placing-$(id -u)-" /proc/net/unix; }
 settled() {
     local now
+    placing && { LAST_FRAMES=; return 1; }
     now=$(frames | sort)
     [ -n "$now" ] && [ "$now" = "${LAST_FRAMES:-}" ] && return 0
     LAST_FRAMES=$now
@@ -42,7 +46,7 @@ start_app
 start_many 1 20
 eventually_within 60 count_is 21 || fail "$(program_windows | wc -l) windows of 21 came up"
 LAST_FRAMES=
-for _ in $(seq 50); do settled && break; sleep 0.3; done
+for _ in $(seq 200); do settled && break; sleep 0.3; done
 frames >"$WORK/frames"
 python3 - "$WORK/frames" <<'PY' || fail "windows overlap or leave the screen: $(cat "$WORK/frames")"
 import sys
@@ -63,7 +67,7 @@ echo "PASS: 21 windows started together lie side by side, none over another, all
 start_many 21 50
 eventually_within 90 count_is 51 || fail "$(program_windows | wc -l) windows of 51 came up"
 LAST_FRAMES=
-for _ in $(seq 50); do settled && break; sleep 0.3; done
+for _ in $(seq 200); do settled && break; sleep 0.3; done
 frames >"$WORK/frames"
 [ "$(cut -d' ' -f1,2 "$WORK/frames" | sort | uniq -d)" = "" ] ||
     fail "windows on one spot: $(cut -d' ' -f1,2 "$WORK/frames" | sort | uniq -d) of: $(tr '\n' '|' <"$WORK/frames")"
