@@ -1,110 +1,15 @@
 #!/usr/bin/env bash
 # The moment is heard where the notification server plays no sounds: the program plays the sound
 # theme's alarm itself, once, on a sound server of the test's own (PulseAudio with a null sink,
-# whose monitor is recorded). Where the server plays sounds (it lists "sound"), where the desktop's
-# event sounds are off (XSETTINGS), or where the server says do not disturb (Inhibited), nothing
-# is heard. With no sound server, or a hung one, the notice comes and closing the window still ends
+# whose monitor is recorded), and asks the server for none (suppress-sound), also where the server
+# lists "sound" but plays no sound-name (MATE's, GNOME Flashback's). Where the server plays it
+# (GNOME Shell), where the desktop's event sounds are off (XSETTINGS), or where the server says do
+# not disturb (Inhibited), nothing of the program's is heard. With no sound server, or a hung one, the notice comes and closing the window still ends
 # the program within a second. Run on a private session bus (with_bus.sh) under Xvfb.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/notify_lib.sh"
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null
-HERE=$(cd "$(dirname "$0")" && pwd)
-SOUND_DIR=$WORK/sound
-SOUND_PID= RECORD_PID= XSETTINGS_PID=
-
-sound_cleanup() {
-    for pid in $RECORD_PID $XSETTINGS_PID $SOUND_HELPERS; do kill "$pid" 2>/dev/null || true; done
-    [ -n "$SOUND_PID" ] && { kill -CONT "$SOUND_PID"; kill "$SOUND_PID"; } 2>/dev/null || true
-    notify_cleanup
-}
-trap sound_cleanup EXIT
-
-# A sound server of the test's own with a null sink as the default, on a socket of its own; the
-# program is pointed at it through PULSE_SERVER. PulseAudio where it is installed; where only
-# PipeWire is (a desktop that has it gets no PulseAudio beside it), PipeWire with its session
-# manager and pulse server, all on a runtime folder of the test's own. SOUND_PID is the process
-# that answers the program (frozen for the hung server's case).
-SOUND_HELPERS=
-start_sound_server() {
-    mkdir -p "$SOUND_DIR/home"
-    if command -v pulseaudio >/dev/null; then
-        printf '%s\n' "load-module module-native-protocol-unix socket=$SOUND_DIR/native" \
-            'load-module module-null-sink sink_name=tallimar_test' 'set-default-sink tallimar_test' \
-            >"$SOUND_DIR/default.pa"
-        HOME=$SOUND_DIR/home pulseaudio -n -F "$SOUND_DIR/default.pa" --daemonize=no \
-            --exit-idle-time=-1 --use-pid-file=no >"$SOUND_DIR/server.log" 2>&1 &
-        SOUND_PID=$!
-        export PULSE_SERVER=unix:$SOUND_DIR/native
-    else
-        local run=$SOUND_DIR/run
-        mkdir -m 0700 -p "$run"
-        HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run pipewire >>"$SOUND_DIR/server.log" 2>&1 &
-        SOUND_HELPERS+=" $!"
-        # The session manager links streams to sinks; it gives up on a server not yet there.
-        pipewire_up() { [ -S "$run/pipewire-0" ]; }
-        eventually pipewire_up || fail "PipeWire did not start: $(cat "$SOUND_DIR/server.log")"
-        HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run wireplumber >>"$SOUND_DIR/server.log" 2>&1 &
-        SOUND_HELPERS+=" $!"
-        HOME=$SOUND_DIR/home XDG_RUNTIME_DIR=$run pipewire-pulse >>"$SOUND_DIR/server.log" 2>&1 &
-        SOUND_PID=$!
-        export PULSE_SERVER=unix:$run/pulse/native
-    fi
-    sound_up() { pactl info >/dev/null 2>&1; }
-    eventually sound_up || fail "the sound server did not start: $(cat "$SOUND_DIR/server.log")"
-    if ! command -v pulseaudio >/dev/null; then
-        pactl load-module module-null-sink sink_name=tallimar_test >/dev/null
-        pactl set-default-sink tallimar_test
-        sink_default() { [ "$(pactl get-default-sink 2>/dev/null)" = tallimar_test ]; }
-        eventually sink_default || fail "the null sink is not the default: $(pactl list short sinks)"
-    fi
-}
-
-# Records what the null sink plays from now on.
-start_recording() {
-    [ -n "$RECORD_PID" ] && kill "$RECORD_PID" 2>/dev/null
-    : >"$SOUND_DIR/recording.raw"
-    parec -d tallimar_test.monitor --raw --format=s16le --rate=8000 --channels=1 \
-        >"$SOUND_DIR/recording.raw" 2>>"$SOUND_DIR/parec.log" &
-    RECORD_PID=$!
-    recording() { [ -s "$SOUND_DIR/recording.raw" ]; }
-    eventually recording || fail "nothing is recorded from the null sink: $(cat "$SOUND_DIR/parec.log")"
-}
-
-# How many times a sound began in the recording so far.
-sounds_heard() {
-    /usr/bin/python3 "$HERE/sound_bursts.py" "$SOUND_DIR/recording.raw"
-}
-
-heard_once() { [ "$(sounds_heard)" = 1 ]; }
-
-# Starts the program with its moment 2 s ahead (recording what is played, unless a third
-# argument says there is no sound server to record) and waits for the notice.
-moment_with_server() {
-    start_notification_server "$1"
-    [ -n "${3:-}" ] || start_recording
-    start_minimised 2 "$2"
-    eventually_within 10 notified 1 || fail "$2: no notification: $(cat "$NOTIFY_LOG")"
-}
-
-stop_all() {
-    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; wait "$APP_PID" 2>/dev/null || true; fi
-    APP_PID=
-    kill "$NOTIFY_PID" 2>/dev/null || true; wait "$NOTIFY_PID" 2>/dev/null || true; NOTIFY_PID=
-}
-
-# Closes the window; ENDED_IN gets how many milliseconds the program took to end. Fails past a
-# second, or on a status other than 0.
-close_within_a_second() {
-    close_window "$win"
-    local closed_at status=0
-    closed_at=$(date +%s%N)
-    for _ in $(seq 40); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
-    ENDED_IN=$(( ($(date +%s%N) - closed_at) / 1000000 ))
-    kill -0 "$APP_PID" 2>/dev/null && fail "$1: the program still runs ${ENDED_IN} ms after its close"
-    wait "$APP_PID" || status=$?
-    APP_PID=
-    [ "$status" -eq 0 ] || fail "$1: the program ended with status $status: $(cat "$WORK/out.log")"
-}
+. "$(dirname "$0")/sound_lib.sh"
 
 start_sound_server
 
@@ -117,14 +22,31 @@ grep ' Notify ' "$NOTIFY_LOG" | grep -q sound-name && fail "a sound hint went to
 stop_all
 echo "ok: the alarm is heard once where the server plays none"
 
-# A server that plays sounds: the hint alone, nothing played here.
-moment_with_server "body actions sound" Hinted
+# A server that lists "sound" but plays no sound-name (was: no alarm at all): the program's, once.
+moment_with_server "body actions sound" Listed
+eventually_within 10 heard_once || fail "no alarm where the server lists sound (starts: $(sounds_heard))"
+sleep 3
+[ "$(sounds_heard)" = 1 ] || fail "the alarm was heard $(sounds_heard) times"
+grep ' Notify ' "$NOTIFY_LOG" | grep -q sound-name && fail "a sound hint to a server that plays none"
+grep ' Notify ' "$NOTIFY_LOG" | grep -q '"suppress-sound": True' ||
+    fail "no suppress-sound beside the program's alarm: $(cat "$NOTIFY_LOG")"
+stop_all
+echo "ok: a server that lists sound and plays none: the program's alarm once, suppress-sound"
+
+# GNOME Shell, which plays the sound a notice names: the hint alone, nothing played here. What
+# the server is, is learned at the start.
+start_notification_server "body actions sound"
+as_gnome_shell
+start_recording
+start_minimised 2 Hinted
+eventually_within 10 notified 1 || fail "Hinted: no notification: $(cat "$NOTIFY_LOG")"
 grep ' Notify ' "$NOTIFY_LOG" | grep -q '"sound-name": "alarm-clock-elapsed"' ||
     fail "no sound hint: $(cat "$NOTIFY_LOG")"
+grep ' Notify ' "$NOTIFY_LOG" | grep -q 'suppress-sound' && fail "suppress-sound with the hint"
 sleep 4
 [ "$(sounds_heard)" = 0 ] || fail "a second sound beside the server's ($(sounds_heard))"
 stop_all
-echo "ok: where the server plays sounds, only the hint"
+echo "ok: where the server plays the hint, only the hint"
 
 # The desktop's event sounds off.
 /usr/bin/python3 "$HERE/xsettings_owner.py" Net/EnableEventSounds=0 Net/SoundThemeName=freedesktop \

@@ -29,6 +29,17 @@ start_notification_server() {
     eventually server_up || fail "the notification server did not start, or another answers: owner $(owner_pid org.freedesktop.Notifications), ours $NOTIFY_PID: $(cat "$WORK/dbusmock.out")"
 }
 
+# The server started answers GetServerInformation as GNOME Shell does (its name "gnome-shell").
+as_gnome_shell() {
+    /usr/bin/python3 - <<'PY' || fail "the server took no other GetServerInformation"
+import dbus
+mock = dbus.SessionBus().get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')
+mock.AddMethod('org.freedesktop.Notifications', 'GetServerInformation', '', 'ssss',
+               'ret = ("gnome-shell", "GNOME", "43.9", "1.2")',
+               dbus_interface='org.freedesktop.DBus.Mock')
+PY
+}
+
 # Nobody answers for notifications on the bus (no server started on demand either).
 no_notification_server() {
     [ -z "$(owner_pid org.freedesktop.Notifications)" ] ||
