@@ -21,7 +21,7 @@ trap servers_cleanup EXIT
 
 # A mock of one more service: python3-dbusmock on NAME, its object PATH and interface IFACE, with
 # a method GetProperty/Read (two strings in, a variant out) that answers VALUE for the two strings
-# given and nothing else.
+# given and an error for any other (the portal's event-sounds, asked here too, is not set).
 start_mock() {
     local name=$1 path=$2 iface=$3 method=$4 first=$5 second=$6 value=$7
     /usr/bin/python3 -m dbusmock "$name" "$path" "$iface" >"$WORK/mock-$method.out" 2>&1 &
@@ -33,8 +33,10 @@ import sys, dbus
 name, path, iface, method, first, second, value = sys.argv[1:]
 mock = dbus.SessionBus().get_object(name, path)
 mock.AddMethod(iface, method, 'ss', 'v',
-               'ret = dbus.Boolean(%s) if list(args) == [%r, %r] else dbus.Boolean(False)'
-               % (value, first, second), dbus_interface='org.freedesktop.DBus.Mock')
+               'if list(args) != [%r, %r]:\n'
+               '    raise dbus.exceptions.DBusException("not set", name="org.example.NotSet")\n'
+               'ret = dbus.Boolean(%s)' % (first, second, value),
+               dbus_interface='org.freedesktop.DBus.Mock')
 PY
         fail "the mock of $name took no $method"
 }

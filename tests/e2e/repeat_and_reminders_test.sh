@@ -119,7 +119,7 @@ has_popup() { [ -n "$(popup)" ]; }
 eventually has_popup || fail "no menu came up"
 menu=$(popup)
 eval "$(xdotool getwindowgeometry --shell "$menu")"
-row=$(( HEIGHT / 6 )) # six rows: no separator on the default countdown
+row=$(( HEIGHT / 7 )) # seven rows: no separator on the default countdown
 xdotool mousemove $((X + WIDTH / 2)) $((Y + row * 4 + row / 2)) click 1
 sub() { local m; m=$(popup); if [ -n "$m" ] && [ "$m" != "$menu" ]; then echo "$m"; fi; }
 has_sub() { [ -n "$(sub)" ]; }
@@ -128,19 +128,28 @@ submenu=$(sub)
 eval "$(xdotool getwindowgeometry --shell "$submenu")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 6)) click 1
 eventually stored 'remind=1d' || fail "A day before by mouse stored: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
+# Sound at the moment, the menu's last row: off by keyboard, on again by mouse.
+xdotool key shift+F10; sleep 0.5; xdotool key Up Return
+eventually stored 'sound=off' || fail "Sound at the moment by keyboard: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
+xdotool mousemove --window "$win" 30 10 click 3
+eventually has_popup || fail "no menu came up"
+menu=$(popup)
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + row * 6 + row / 2)) click 1
+eventually stored 'sound=on' || fail "Sound at the moment by mouse: $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
 grep -qx 'title=Menu' "$XDG_CONFIG_HOME/Tallimar.conf" || fail "the title changed"
 stop_app
-echo "PASS: Repeat by keyboard and Remind me by mouse are kept in the file"
+echo "PASS: Repeat and Sound at the moment by keyboard, Remind me and Sound by mouse, kept in the file"
 
 # From the command line: stored alone, and refused with status 2 and nothing written.
 cp "$XDG_CONFIG_HOME/Tallimar.conf" "$WORK/before"
-"$BIN" --repeat yearly --remind 1d,1h,10m --count-up on
-for line in 'repeat=yearly' 'remind="1d,1h,10m"' 'countup=on' 'title=Menu'; do
+"$BIN" --repeat yearly --remind 1d,1h,10m --count-up on --sound off
+for line in 'repeat=yearly' 'remind="1d,1h,10m"' 'countup=on' 'sound=off' 'title=Menu'; do
     stored "$line" || fail "after the command line, no '$line': $(cat "$XDG_CONFIG_HOME/Tallimar.conf")"
 done
-"$BIN" --list | grep -q '(repeat yearly; remind 1d,1h,10m; count-up on)' || fail "--list: $("$BIN" --list)"
+"$BIN" --list | grep -q '(repeat yearly; remind 1d,1h,10m; count-up on; sound off)' || fail "--list: $("$BIN" --list)"
 cp "$XDG_CONFIG_HOME/Tallimar.conf" "$WORK/before"
-for wrong in "--repeat fortnightly" "--remind 1w" "--count-up maybe" "--remind 0m"; do
+for wrong in "--repeat fortnightly" "--remind 1w" "--count-up maybe" "--remind 0m" "--sound loud"; do
     status=0
     # shellcheck disable=SC2086
     "$BIN" $wrong 2>"$WORK/err" || status=$?
