@@ -40,6 +40,15 @@ constexpr int ClaimHoldMs = 10000;
 
 TNotifier *CurrentNotifier = nullptr;
 bool Stuck = false; // a sender was left waiting for the bus
+// The claim of the person's session on the moment's alarm: the user's and the session bus's, so
+// that two sessions of one user (or tests on buses of their own) each sound their own.
+std::string AlarmClaimName()
+{
+    const std::string bus = qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    return "tallimar-alarm-" + std::to_string(::getuid()) + '-' +
+           std::to_string(std::hash<std::string>{}(bus));
+}
+
 // The desktop's notifier, owned by the application object so that it ends before the bus does.
 QPointer<TNotifier> DesktopNotifier;
 
@@ -229,8 +238,7 @@ private:
             return;
         // Countdowns of the person's that meet in the same seconds give one alarm: the first to
         // sound holds the claim while its alarm may still be heard.
-        if (claim_.Take("tallimar-alarm-" + std::to_string(::getuid())) ==
-            TUserClaim::HeldByAnother)
+        if (claim_.Take(AlarmClaimName()) == TUserClaim::HeldByAnother)
             return;
         alarm_.Stop(); // an earlier moment's alarm still playing
         alarm_.Play(asked.Sound().theme, notice.summary);

@@ -66,15 +66,16 @@ moment_with_server "body actions" One
 eventually_within 10 heard_once || fail "no alarm was heard (starts: $(sounds_heard))"
 # Played to its end: no stream plays on the sound server, and the recording (which parec writes
 # in pieces) has stayed the same for two seconds.
-LAST_LOUD=
+LAST_LOUD= LOUD_SINCE=0
 played_out() {
     local now
     [ -z "$(pactl list short sink-inputs 2>/dev/null)" ] || return 1
     now=$(loud_seconds)
-    [ "$now" = "$LAST_LOUD" ] && [ "$now" != 0.00 ] && return 0
-    LAST_LOUD=$now
-    sleep 2
-    return 1
+    if [ "$now" != "$LAST_LOUD" ]; then
+        LAST_LOUD=$now LOUD_SINCE=$(date +%s%N)
+        return 1
+    fi
+    [ "$now" != 0.00 ] && [ $(( $(date +%s%N) - LOUD_SINCE )) -ge 2000000000 ]
 }
 eventually_within 30 played_out || fail "the alarm did not end"
 ONE=$(loud_seconds)

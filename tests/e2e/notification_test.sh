@@ -7,6 +7,7 @@
 . "$(dirname "$0")/notify_lib.sh"
 
 start_notification_server "body actions sound"
+as_gnome_shell # a server that plays the sound a notice names: the notice asks it to
 
 # The program in US English (Qt's own locale data: no C library locale needed), so that the body's
 # date and time are known.
