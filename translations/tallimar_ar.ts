@@ -271,6 +271,21 @@ See tallimar(1).
         <source>Calendar</source>
         <translation>التقويم</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>سنة</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -276,6 +276,21 @@ Siehe tallimar(1).
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>Jahr</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -276,6 +276,21 @@ Véase tallimar(1).
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>año</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

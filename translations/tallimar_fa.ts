@@ -273,6 +273,21 @@ See tallimar(1).
         <source>Calendar</source>
         <translation>تقویم</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>روز</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>ماه</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>سال</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -276,6 +276,21 @@ Voir tallimar(1).
         <source>Calendar</source>
         <translation>Calendrier</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>année</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -270,6 +270,21 @@ See tallimar(1).
         <source>Calendar</source>
         <translation>לוח שנה</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>חודש</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>שנה</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

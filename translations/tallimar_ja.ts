@@ -271,6 +271,21 @@ tallimar(1) を参照してください。
         <source>Calendar</source>
         <translation>カレンダー</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>年</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -276,6 +276,21 @@ Veja tallimar(1).
         <source>Calendar</source>
         <translation>Calendário</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>ano</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -274,6 +274,21 @@ See tallimar(1).
         <source>Calendar</source>
         <translation>Календарь</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>год</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -269,6 +269,21 @@ See tallimar(1).
         <source>Calendar</source>
         <translation>日历</translation>
     </message>
+    <message>
+        <source>day</source>
+        <comment>a part of the date box's order</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>a part of the date box's order</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>a part of the date box's order</comment>
+        <translation>年</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

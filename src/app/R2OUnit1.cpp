@@ -69,7 +69,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     const auto onTop = [this] { return FormStyle() == fsStayOnTop; };
     ExposeToggle(Button2, onTop, QStringLiteral("T"));
     Button2->setAccessibleDescription(tr("Keep the window above the others (T)"));
-    ExposeToggle(Button3, onTop, QStringLiteral("B"));
+    // "B" is the way back, not a state: only "T" reads as checked while the window is on top.
+    ExposeKey(Button3, QStringLiteral("B"));
     Button3->setAccessibleDescription(tr("Stop keeping the window above the others (B)"));
 
     // The boxes keep their own menu (Copy, Select All), with the window's below it.
@@ -422,9 +423,11 @@ void TForm1::Timer1Timer()
             Edit2->SetText(QStringLiteral("?"));
             Edit3->SetText(tr("to", "the prompt in the four boxes: Press ? to Set"));
             Edit4->SetText(tr("Set", "the prompt in the four boxes: Press ? to Set"));
-            // Read as one sentence, not as four boxes ("Hours: ?").
-            setAccessibleDescription(
-                QStringList{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()}.join(u' '));
+            // Read as one sentence, not as four boxes ("Hours: ?"); told once, not every second.
+            const QString prompt =
+                QStringList{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()}.join(u' ');
+            if (accessibleDescription() != prompt)
+                setAccessibleDescription(prompt);
             // A cleared target leaves no count behind on the taskbar, where it would stand still.
             Application->SetTitle(QLatin1String(ProgramTitle));
             return;
@@ -496,7 +499,6 @@ void TForm1::Button2Click()
         Button2->setEnabled(false);
         Button3->setEnabled(true);
         ToggleChanged(Button2);
-        ToggleChanged(Button3);
     });
 }
 
@@ -507,6 +509,5 @@ void TForm1::Button3Click()
         Button2->setEnabled(true);
         Button3->setEnabled(false);
         ToggleChanged(Button2);
-        ToggleChanged(Button3);
     });
 }

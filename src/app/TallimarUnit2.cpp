@@ -53,6 +53,10 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
     for (QWidget *link : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label5),
                           static_cast<QWidget *>(Label6)})
         KeepReadable(link, QPalette::All, link->foregroundRole(), QPalette::Link);
+    // Read as links, each followed as its click follows it.
+    ExposeLink(Label4, QLatin1String(HomePage), [this] { Label4Click(); });
+    ExposeLink(Label5, QLatin1String(MailAddress), [this] { Label5Click(); });
+    ExposeLink(Label6, QLatin1String(SecondPage), [this] { Label6Click(); });
     // The focus is on "OK" at the first showing; later showings return to where it was left.
     btnCloseCFG->setFocus();
     KeepOnOneLine(Edit1);

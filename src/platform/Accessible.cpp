@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPointer>
 #include <QTableView>
 #include <QWindow>
@@ -17,10 +18,12 @@ namespace {
 
 struct Exposed
 {
-    enum Kind { Toggle, Key, Dialog, Cells } kind;
+    enum Kind { Toggle, Key, Dialog, Cells, Link } kind;
     std::function<bool()> checked;
     QString key;
     std::function<QString(const QModelIndex &)> cellName = {};
+    QString address = {};
+    std::function<void()> follow = {};
 };
 
 QHash<const QObject *, Exposed> &Registry()
@@ -211,8 +214,9 @@ private:
     std::function<QString(const QModelIndex &)> name_;
 };
 
-// The table of those cells, numbered as Qt numbers them in its events (row by row; the calendar
-// shows no headers).
+// The table of those cells, numbered as Qt numbers them in its focus and selection events: row by
+// row, with a place for each header before the cells (numbered without them, the focus went to the
+// cell a week and a day on, or past the last). Those places hold no cell.
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -225,17 +229,19 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return Rows() * Columns(); }
+    int childCount() const override { return (Rows() + TopHeader()) * Width(); }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return cellAt(index / Columns(), index % Columns());
+        return cellAt(index / Width() - TopHeader(), index % Width() - SideHeader());
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *cell = dynamic_cast<const CellAccessible *>(child);
-        return cell ? cell->rowIndex() * Columns() + cell->columnIndex() : -1;
+        return cell
+                   ? (cell->rowIndex() + TopHeader()) * Width() + cell->columnIndex() + SideHeader()
+                   : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -297,9 +303,45 @@ private:
     QTableView *View() const { return static_cast<QTableView *>(widget()); }
     int Rows() const { return View()->model() ? View()->model()->rowCount() : 0; }
     int Columns() const { return View()->model() ? View()->model()->columnCount() : 0; }
+    // Qt keeps a place for each header the view has, shown or not (the calendar hides both).
+    int TopHeader() const { return View()->horizontalHeader() ? 1 : 0; }
+    int SideHeader() const { return View()->verticalHeader() ? 1 : 0; }
+    int Width() const { return Columns() + SideHeader(); }
 
     std::function<QString(const QModelIndex &)> name_;
     mutable QHash<int, QAccessible::Id> cells_;
+};
+
+// A label that opens an address: read as a link, the address its description, following it its
+// one action (as a click). It takes no focus: the window's tab order stays as it is.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(QWidget *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return Registry().value(object()).address;
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                return label->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        const Exposed exposed = Registry().value(object());
+        if (action == pressAction() && exposed.follow && widget()->isEnabled())
+            exposed.follow();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
 // A window read as a dialog.
@@ -315,7 +357,8 @@ void MakeAgain(QObject *object)
 {
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
     if (!made || dynamic_cast<ButtonAccessible *>(made) || dynamic_cast<DialogAccessible *>(made) ||
-        dynamic_cast<ApplicationAccessible *>(made) || dynamic_cast<TableAccessible *>(made))
+        dynamic_cast<ApplicationAccessible *>(made) || dynamic_cast<TableAccessible *>(made) ||
+        dynamic_cast<LinkAccessible *>(made))
         return;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     QAccessible::queryAccessibleInterface(object);
@@ -330,6 +373,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return nullptr;
     if (found->kind == Exposed::Dialog)
         return new DialogAccessible(static_cast<QWidget *>(object));
+    if (found->kind == Exposed::Link)
+        return new LinkAccessible(static_cast<QWidget *>(object));
     if (found->kind == Exposed::Cells)
         if (auto *view = qobject_cast<QTableView *>(object))
             return new TableAccessible(view, found->cellName);
@@ -376,6 +421,11 @@ void ExposeAsDialog(QWidget *window)
 void ExposeCellNames(QTableView *view, std::function<QString(const QModelIndex &)> name)
 {
     Register(view, {Exposed::Cells, {}, {}, std::move(name)});
+}
+
+void ExposeLink(QWidget *label, const QString &address, std::function<void()> follow)
+{
+    Register(label, {Exposed::Link, {}, {}, {}, address, std::move(follow)});
 }
 
 void ToggleChanged(QAbstractButton *button)

@@ -29,6 +29,10 @@ void ExposeAsDialog(QWidget *window);
 // calendar's "24"), an empty name leaving the cell's own text.
 void ExposeCellNames(QTableView *view, std::function<QString(const QModelIndex &)> name);
 
+// A label that opens an address when clicked, read as a link: its text, the address as its
+// description, and `follow` (what a click does) as the action a screen reader performs.
+void ExposeLink(QWidget *label, const QString &address, std::function<void()> follow);
+
 // Tells a screen reader that a toggle's state may have changed.
 void ToggleChanged(QAbstractButton *button);
 

@@ -295,10 +295,9 @@ void TApplication::ShowException(const std::exception &error)
     connect(copy, &QShortcut::activated, &box,
             [message] { QGuiApplication::clipboard()->setText(message); });
     box.setFont(DesktopFont());
-    // A screen reader names the box after the program and reads the message with it; its
-    // caption, the taskbar's count, would be read as a figure that stands still.
+    // A screen reader names the box after the program (its caption, the taskbar's count, would be
+    // read as a figure that stands still) and reads the message once, from the box's text.
     box.setAccessibleName(QStringLiteral("Tallimar"));
-    box.setAccessibleDescription(message);
     box.setWindowModality(Qt::ApplicationModal);
     BeginModal();
     box.exec();

@@ -66,20 +66,35 @@ TDateEdit::TDateEdit(QWidget *parent)
     setTextMargins(0, 0, ButtonWidth, 0);
     PlaceButton();
     connect(button_, &QToolButton::clicked, this, &TDateEdit::DropDown);
+    // The order it wants, for a person who writes dates in another: its description and tooltip.
+    setToolTip(Order());
+    setAccessibleDescription(Order());
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!toolTip().isEmpty()) {
-            setToolTip({});
-            setAccessibleDescription({});
+        if (toolTip() != Order()) {
+            setToolTip(Order());
+            setAccessibleDescription(Order());
             QToolTip::hideText();
         }
     });
 }
 
+QString TDateEdit::Order() const
+{
+    QStringList parts;
+    for (const BoxField &field : BoxFields(format_))
+        parts << (field.part == 'd'   ? tr("day", "a part of the date box's order")
+                  : field.part == 'm' ? tr("month", "a part of the date box's order")
+                                      : tr("year", "a part of the date box's order"));
+    return parts.join(QLatin1Char(format_.separator));
+}
+
 void TDateEdit::MarkInvalid(const QString &why)
 {
-    setToolTip(why);
-    setAccessibleDescription(why);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+    // Why, then the order it wants.
+    const QString said = why + QLatin1Char('\n') + Order();
+    setToolTip(said);
+    setAccessibleDescription(said);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), said, this);
 }
 
 std::int32_t TDateEdit::Date() const

@@ -45,8 +45,11 @@ public:
     BoxDateKind Kind() const;
 
     // Says why the box's date cannot be used: its tooltip and accessible description, shown at the
-    // box at once; both go at the next change of its text.
+    // box at once, with the order it wants; at the next change of its text both say the order.
     void MarkInvalid(const QString &why);
+    // The order and separator of the box's fields in the language's words ("month/day/year"):
+    // the box's tooltip and accessible description.
+    QString Order() const;
 
     void DropDown();
     TPopupCalendar *Popup() const { return popup_; }

@@ -600,7 +600,7 @@ private Q_SLOTS:
         const QString storedDate = Stored("date"), storedTitle = Stored("title");
         QCOMPARE(storedDate, QStringLiteral("47850.5"));
         bool stillOpen = false, focused = false, selected = false;
-        QString tip, description, tipAfterTyping;
+        QString tip, description, tipAfterTyping, order;
         int beeps = 0;
         RunDialog([&] {
             Form2->DateEdit1->setText(texts.value(date));
@@ -618,15 +618,21 @@ private Q_SLOTS:
             description = Form2->DateEdit1->accessibleDescription();
             QTest::keyClick(Form2->DateEdit1, Qt::Key_1); // the sign goes with the next change
             tipAfterTyping = Form2->DateEdit1->toolTip();
+            order = Form2->DateEdit1->Order();
             Form2->close(); // the close box still changes nothing
         });
         QVERIFY(stillOpen);
         QCOMPARE(beeps, 1);
         QVERIFY(focused);
         QVERIFY(selected);
-        QCOMPARE(tip, why);
-        QCOMPARE(description, why);
-        QCOMPARE(tipAfterTyping, QString());
+        // Why, and the order the box wants; after the next change the order alone.
+        QCOMPARE(order, QLocale().language() == QLocale::English &&
+                                QLocale().territory() == QLocale::UnitedStates
+                            ? QStringLiteral("month/day/year")
+                            : QStringLiteral("day/month/year"));
+        QCOMPARE(tip, why + u'\n' + order);
+        QCOMPARE(description, why + u'\n' + order);
+        QCOMPARE(tipAfterTyping, order);
         QCOMPARE(Form1->TargetDate, target);
         QCOMPARE(Form1->Caption(), QStringLiteral("Kept"));
         QCOMPARE(Stored("date"), storedDate);

@@ -4,6 +4,7 @@ Every check says what it expected; every wait has a limit. Keys go in with xdoto
 types them; the tree is read as Orca reads it.
 """
 import datetime
+import os
 import subprocess
 import sys
 import time
@@ -99,6 +100,12 @@ main = eventually(lambda: next((w for w in app if w.name.endswith("Exam day")), 
 check(main is not None, "the main window is there, named after its taskbar title")
 boxes = {name: find(main, "text", name) for name in ("Days", "Hours", "Minutes", "Seconds")}
 check(all(boxes.values()), "the four boxes are named Days, Hours, Minutes, Seconds")
+# Ticking, the window tells its new name and figures, and nothing that did not change.
+pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
+heard.clear()
+pump(2.5)
+pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-description")
+check(not heard, "no description change while only the count ticks: %s" % heard)
 configure = find(main, "push button", "Help/Setup")
 top = find(main, "push button", "Always On Top")
 back = find(main, "push button", "Disable Always On Top")
@@ -109,10 +116,13 @@ check(configure is not None and configure.queryAction().getKeyBinding(0) == "F1"
 check(top is not None and top.queryAction().getKeyBinding(0) == "T", '"T" tells its key')
 check(top is not None and "checked" not in states(top), '"T" is not checked at the start')
 
-# "t": the window is kept above the others, and both letters say so.
+# "t": the window is kept above the others, and "T" says so; "B" is the way back, no state (both
+# read as checked).
 key("t")
-check(eventually(lambda: "checked" in states(top) and "checked" in states(back)),
-      '"T" and "B" are checked once "t" keeps the window on top (was no state at all)')
+check(eventually(lambda: "checked" in states(top)),
+      '"T" is checked once "t" keeps the window on top (was no state at all)')
+check(back is not None and "checked" not in states(back) and "checkable" not in states(back),
+      '"B" is a plain button, not checked: %s' % (states(back) if back else None))
 key("b")
 check(eventually(lambda: "checked" not in states(top)), '"b" takes the state back')
 
@@ -161,6 +171,29 @@ pyatspi.Registry.deregisterEventListener(
     listen, "object:state-changed:focused", "object:text-caret-moved",
     "object:text-selection-changed")
 
+date_box = find(dialog, "text", "Date") if dialog else None
+check(date_box is not None and date_box.description == "month/day/year",
+      'the date box tells its order, "month/day/year": %r'
+      % (date_box.description if date_box else None))
+
+# The About panel's links: links, their addresses as descriptions, their action the click's.
+links = [n for n in walk(dialog) if n.getRoleName() == "link"] if dialog else []
+check(len(links) == 3, "three links: %s" % [(n.name, n.getRoleName()) for n in links])
+for link in links:
+    check(link.description.startswith(("http://", "https://", "mailto:")),
+          "%r is described by its address: %r" % (link.name, link.description))
+    check(link.queryAction().nActions == 1, "%r has one action" % link.name)
+if links:
+    record = os.environ.get("RECORD", "")
+    links[0].queryAction().doAction(0)
+    check(eventually(lambda: os.path.exists(record) and len(open(record).read().splitlines()) == 1),
+          "the first link's action opens its address, once: %r"
+          % (open(record).read() if os.path.exists(record) else None))
+    pump(1)
+    check(len(open(record).read().splitlines()) == 1 and
+          open(record).read().strip() == links[0].description,
+          "opened once, its own address: %r" % open(record).read())
+
 calendar = find(dialog, "push button", "Calendar") if dialog else None
 check(calendar is not None and calendar.description == "Alt+Down",
       'the calendar button is named "Calendar" and tells Alt+Down (was unnamed)')
@@ -196,6 +229,27 @@ if date is not None:
                          if c.getRoleName() == "table cell" and "selected" in states(c)), None)
         check(eventually(lambda: chosen_day() == "Tuesday, January 1, 2030"),
               'the chosen day reads "Tuesday, January 1, 2030" (was "1"): %r' % chosen_day())
+        # Each arrow moves the focus to the day a screen reader then reads (Down read the day a
+        # week and a day on, or none past the last row: Qt numbers its cells with the headers).
+        pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+        for press, day in (("Down", "Tuesday, January 8, 2030"),
+                           ("Right", "Wednesday, January 9, 2030"),
+                           ("Down", "Wednesday, January 16, 2030"),
+                           ("Up", "Wednesday, January 9, 2030")):
+            heard.clear()
+            key(press)
+            focused_on = lambda: next((name for kind, name, detail in reversed(heard)
+                                       if detail == 1), None)
+            got = None
+            deadline = time.monotonic() + 5
+            while got != day and time.monotonic() < deadline:
+                pump(0.1)
+                got = focused_on()
+            check(got == day and chosen_day() == day,
+                  "%s: the focus is told on %r, the day chosen (told %r, chosen %r)"
+                  % (press, day, got, chosen_day()))
+        pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused")
+        key("Home")
         key("Next")
         check(eventually(lambda: calendar_window.name == "February, 2030"),
               "Page Down turns its name to February, 2030: %r" % calendar_window.name)

@@ -22,6 +22,14 @@ dbus-send --session --print-reply --reply-timeout=1000 --dest=org.a11y.Bus /org/
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
     variant:boolean:true >/dev/null
 
+# The desktop's opener records what a link hands it.
+mkdir -p "$WORK/bin"
+export RECORD=$WORK/opened
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "$RECORD"\n' >"$WORK/bin/xdg-open"
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
+unset BROWSER DEFAULT_BROWSER
+
 # 1 January 2030, 12:00, in a zone without summer time, so that the expected count is plain.
 export TZ=UTC
 printf '[data]\ndate=47484.5\ntitle=Exam day\n' >"$XDG_CONFIG_HOME/Tallimar.conf"

@@ -353,9 +353,10 @@ private Q_SLOTS:
         QCOMPARE(box.text, QStringLiteral("Failed to create key data."));
         QCOMPARE(box.caption, QStringLiteral("12 Days 3:4:5"));
         // Read as the program's box saying its message, not as "alert 12 Days 3:4:5", a count
-        // that stands still while the box is up.
+        // that stands still while the box is up; the message once, from its text (a description
+        // that repeated it was read a second time).
         QCOMPARE(box.spokenName, QStringLiteral("Tallimar"));
-        QCOMPARE(box.spokenDescription, QStringLiteral("Failed to create key data."));
+        QCOMPARE(box.spokenDescription, QString());
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, 1);
         QVERIFY(box.applicationModal);
