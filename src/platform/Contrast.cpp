@@ -92,9 +92,9 @@ bool IsDesignScheme(const QPalette &palette)
     return true;
 }
 
-QColor MadeReadable(const QColor &colour, const QColor &background)
+QColor MadeReadable(const QColor &colour, const QColor &background, double ratio)
 {
-    if (ContrastRatio(colour, background) >= ReadableContrast)
+    if (ContrastRatio(colour, background) >= ratio)
         return colour;
     // Lighter over a dark background, darker over a light one, in small steps of HSL lightness.
     const bool darkBackground = Luminance(background) < 0.18;
@@ -104,7 +104,7 @@ QColor MadeReadable(const QColor &colour, const QColor &background)
     for (float lightness = hsl.lightnessF(); lightness >= 0 && lightness <= 1;
          lightness += darkBackground ? 0.02f : -0.02f) {
         const QColor tried = QColor::fromHslF(hue, saturation, lightness).toRgb();
-        if (ContrastRatio(tried, background) >= ReadableContrast)
+        if (ContrastRatio(tried, background) >= ratio)
             return tried;
     }
     const QColor black(Qt::black), white(Qt::white);

@@ -20,7 +20,8 @@ bool IsDesignScheme(const QPalette &palette);
 
 // `colour` with its hue kept and its lightness moved away from the background's until the two
 // are readable together; black or white where no lightness of that hue is.
-QColor MadeReadable(const QColor &colour, const QColor &background);
+QColor MadeReadable(const QColor &colour, const QColor &background,
+                    double ratio = ReadableContrast);
 
 // The colour to draw the design's `own` colour in over `background` under `palette`: its own on
 // the design's scheme or where readable, else the scheme's `scheme` colour, made readable.

@@ -100,10 +100,25 @@ void TPopupCalendar::ColourWeekdays()
 {
     const QPalette scheme = palette(); // the calendar inherits it, and may not have it yet
     const QColor base = scheme.color(QPalette::Base);
+    // Each text at 4.5:1, under the design's scheme too: the red weekend (on the days and on the
+    // row of weekday names, drawn on AlternateBase), the greyed days of the months before and
+    // after, the chosen day on its highlight, each a shade of its own hue that reaches it. Aimed
+    // at 5:1: the ink of painted letters comes out a little lighter than their colour.
+    constexpr double Aim = 5.0;
+    QPalette days = calendar_->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        days.setColor(group, QPalette::Highlight,
+                      MadeReadable(scheme.color(group, QPalette::Highlight),
+                                   scheme.color(group, QPalette::HighlightedText), Aim));
+        days.setColor(QPalette::Disabled, QPalette::Text,
+                      MadeReadable(scheme.color(QPalette::Disabled, QPalette::Text), base, Aim));
+    }
+    calendar_->setPalette(days);
     QTextCharFormat workday;
     workday.setForeground(scheme.color(QPalette::Text));
     QTextCharFormat weekend;
-    weekend.setForeground(ReadableColour(Qt::red, base, Qt::red, scheme));
+    weekend.setForeground(
+        MadeReadable(MadeReadable(Qt::red, scheme.color(QPalette::AlternateBase), Aim), base, Aim));
     const QList<Qt::DayOfWeek> working = QLocale().weekdays();
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         calendar_->setWeekdayTextFormat(Qt::DayOfWeek(day),

@@ -10,11 +10,14 @@
 
 #include "ProgramFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QtTest>
 
@@ -48,6 +51,29 @@ QPalette Scheme(const QString &name)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(c.greyed));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(c.greyed));
     return palette;
+}
+
+// The contrast of a painted region's text: its ink (the pixel farthest from the region's
+// background, the colour most of it is) against that background; 0 where nothing is drawn on it.
+double InkContrast(const QImage &painted, const QRect &region, QColor *background = nullptr)
+{
+    const QRect area = region.intersected(painted.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[painted.pixel(x, y)];
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), back = it.key();
+    double ink = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.key() != back)
+            ink = std::max(ink, ContrastRatio(QColor(it.key()), QColor(back)));
+    if (background)
+        *background = QColor(back);
+    return ink;
 }
 
 } // namespace
@@ -100,9 +126,8 @@ private Q_SLOTS:
         const QColor sunday = month->weekdayTextFormat(Qt::Sunday).foreground().color();
         const QColor monday = month->weekdayTextFormat(Qt::Monday).foreground().color();
         QCOMPARE(monday, month->palette().color(QPalette::Text));
-        if (design) {
-            QCOMPARE(sunday, QColor(Qt::red));
-        } else {
+        // Red everywhere, and readable under the design's scheme too (pure red was 4.00:1 there).
+        {
             QVERIFY2(ContrastRatio(sunday, base) >= 4.5,
                      qPrintable(sunday.name() + " on " + base.name()));
             // Still a red, apart from the working days: a plain white or black passed the ratio
@@ -122,6 +147,86 @@ private Q_SLOTS:
         else
             QVERIFY2(ContrastRatio(letter, face) >= 4.5,
                      qPrintable(letter.name() + " on " + face.name()));
+    }
+
+    // Every text of the drop-down calendar as painted, under the design's scheme, a dark and a
+    // high-contrast one: each cell's ink (its pixel farthest from the cell's background) against
+    // that background at 4.5:1 at least. The weekend was 4.00:1 on white, its header 3.73:1, the
+    // days of the months before and after 1.86:1.
+    void theCalendarsTextsAreReadableOnThePixels_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("design") << "design";
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("high contrast dark") << "high contrast dark";
+    }
+
+    void theCalendarsTextsAreReadableOnThePixels()
+    {
+        QFETCH(QString, scheme);
+        QApplication::setPalette(Scheme(scheme));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        TPopupCalendar calendar(nullptr, CalendarKind::Gregorian);
+        calendar.SetDate(QDate(2030, 1, 15)); // days of December and February on the page too
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        auto *view = calendar.Calendar()->findChild<QTableView *>();
+        QVERIFY(view);
+        const QImage painted = view->viewport()->grab().toImage();
+        QStringList unreadable;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QRect cell =
+                    view->visualRect(view->model()->index(row, column)).adjusted(1, 1, -1, -1);
+                QColor background;
+                const double ink = InkContrast(painted, cell, &background);
+                if (ink > 0 && ink < 4.5)
+                    unreadable << QStringLiteral("%1 (row %2) %3:1 on %4")
+                                      .arg(view->model()->index(row, column).data().toString())
+                                      .arg(row)
+                                      .arg(ink, 0, 'f', 2)
+                                      .arg(background.name());
+            }
+        }
+        QLocale::setDefault(QLocale::system());
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+    }
+
+    // Every text of both windows as painted, under the same three schemes: each control's ink
+    // against its own background at 4.5:1 (a greyed control, which takes no input, aside).
+    void theWindowsTextsAreReadableOnThePixels_data()
+    {
+        theCalendarsTextsAreReadableOnThePixels_data();
+    }
+
+    void theWindowsTextsAreReadableOnThePixels()
+    {
+        QFETCH(QString, scheme);
+        QApplication::setPalette(Scheme(scheme));
+        QStringList unreadable;
+        for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCoreApplication::processEvents();
+            const QImage painted = window->grab().toImage();
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                const bool texted = qobject_cast<QLabel *>(control) ||
+                                    qobject_cast<QLineEdit *>(control) ||
+                                    qobject_cast<QAbstractButton *>(control);
+                if (!texted || !control->isVisible() || !control->isEnabled())
+                    continue;
+                const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+                QColor background;
+                const double ink = InkContrast(painted, place.adjusted(2, 2, -2, -2), &background);
+                if (ink > 0 && ink < 4.5)
+                    unreadable << QStringLiteral("%1 %2:1 on %3")
+                                      .arg(control->objectName())
+                                      .arg(ink, 0, 'f', 2)
+                                      .arg(background.name());
+            }
+            window->hide();
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
     }
 
     // The ratio itself, against WCAG's own figures.

@@ -542,8 +542,11 @@ private Q_SLOTS:
         QCalendarWidget *calendar = popup->Calendar();
         QCOMPARE(int(calendar->firstDayOfWeek()), firstDay);
         for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-            const bool red = calendar->weekdayTextFormat(Qt::DayOfWeek(day)).foreground().color() ==
-                             QColor(Qt::red);
+            // A red of the design's hue, darkened to read on white.
+            const QColor colour =
+                calendar->weekdayTextFormat(Qt::DayOfWeek(day)).foreground().color();
+            const bool red =
+                (colour.hslHue() <= 10 || colour.hslHue() >= 350) && colour.hslSaturation() >= 128;
             QVERIFY2(red == weekend.contains(day), qPrintable(QString::number(day)));
         }
         QCOMPARE(calendar->selectedDate(), QDate(2030, 12, 24));
