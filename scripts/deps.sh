@@ -85,7 +85,8 @@ HEADLESS_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils x11-xserver-utils openbox weston xwayland qt6-wayland util-linux
                dbus-daemon dbus-bin python3-dbusmock xclip
                pulseaudio-utils libcanberra-pulse sound-theme-freedesktop python3-xlib
-               at-spi2-core python3-pyatspi gsettings-desktop-schemas desktop-file-utils fonts-droid-fallback
+               at-spi2-core python3-pyatspi orca speech-dispatcher gsettings-desktop-schemas
+               desktop-file-utils fonts-droid-fallback
                locales locales-all libfaketime tzdata libglib2.0-bin)
 # The alarm test's sound server: PipeWire's where it is installed (a desktop that has it would
 # otherwise get PulseAudio beside it), PulseAudio elsewhere.

@@ -394,7 +394,8 @@ void TForm1::AnnounceMoment(TDateTime moment)
     notice.sound = Choices.sound;
     Notifier()->Notify(notice, [this](const QString &token) { BringToFront(token); });
     RequestAttention();
-    Alert(this);
+    // A screen reader says it once: the title and that the moment has come.
+    Announce(this, notice.summary + QStringLiteral(": ") + notice.body);
 }
 
 void TForm1::Timer1Timer()

@@ -18,7 +18,7 @@ namespace {
 
 struct Exposed
 {
-    enum Kind { Toggle, Key, Dialog, Cells, Link } kind;
+    enum Kind { Toggle, Key, Dialog, Cells, Link, Announcement } kind;
     std::function<bool()> checked;
     QString key;
     std::function<QString(const QModelIndex &)> cellName = {};
@@ -344,6 +344,16 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// What the program says to a screen reader at a moment of its own: a notification, which a
+// screen reader presents as it is shown, whichever window has the focus.
+class AnnouncementAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementAccessible(QWidget *said)
+        : QAccessibleWidget(said, QAccessible::Notification)
+    {}
+};
+
 // A window read as a dialog.
 class DialogAccessible : public QAccessibleWidget
 {
@@ -358,7 +368,7 @@ void MakeAgain(QObject *object)
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
     if (!made || dynamic_cast<ButtonAccessible *>(made) || dynamic_cast<DialogAccessible *>(made) ||
         dynamic_cast<ApplicationAccessible *>(made) || dynamic_cast<TableAccessible *>(made) ||
-        dynamic_cast<LinkAccessible *>(made))
+        dynamic_cast<LinkAccessible *>(made) || dynamic_cast<AnnouncementAccessible *>(made))
         return;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     QAccessible::queryAccessibleInterface(object);
@@ -375,6 +385,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return new DialogAccessible(static_cast<QWidget *>(object));
     if (found->kind == Exposed::Link)
         return new LinkAccessible(static_cast<QWidget *>(object));
+    if (found->kind == Exposed::Announcement)
+        return new AnnouncementAccessible(static_cast<QWidget *>(object));
     if (found->kind == Exposed::Cells)
         if (auto *view = qobject_cast<QTableView *>(object))
             return new TableAccessible(view, found->cellName);
@@ -428,6 +440,23 @@ void ExposeLink(QWidget *label, const QString &address, std::function<void()> fo
     Register(label, {Exposed::Link, {}, {}, {}, address, std::move(follow)});
 }
 
+void TellCurrentCell(QTableView *view)
+{
+    if (!QAccessible::isActive() || !view->hasFocus() || !view->currentIndex().isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    if (!cells)
+        return;
+    const QModelIndex current = view->currentIndex();
+    const int child = table->indexOfChild(cells->cellAt(current.row(), current.column()));
+    if (child < 0)
+        return;
+    QAccessibleEvent event(view, QAccessible::Focus);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
 void ToggleChanged(QAbstractButton *button)
 {
     if (!QAccessible::isActive())
@@ -438,10 +467,22 @@ void ToggleChanged(QAbstractButton *button)
     QAccessible::updateAccessibility(&event);
 }
 
-void Alert(QWidget *window)
+void Announce(QWidget *window, const QString &text)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(window, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    const QString name = QStringLiteral("tallimarAnnouncement");
+    auto *said = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (!said) {
+        // Of no size, taking no input: nothing of the window's look or keys changes.
+        said = new QWidget(window);
+        said->setObjectName(name);
+        said->setGeometry(0, 0, 0, 0);
+        said->setFocusPolicy(Qt::NoFocus);
+        said->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Register(said, {Exposed::Announcement, {}, {}});
+    }
+    said->hide();
+    said->setAccessibleName(text);
+    said->show(); // shown: the screen reader presents it
 }

@@ -33,9 +33,14 @@ void ExposeCellNames(QTableView *view, std::function<QString(const QModelIndex &
 // description, and `follow` (what a click does) as the action a screen reader performs.
 void ExposeLink(QWidget *label, const QString &address, std::function<void()> follow);
 
+// Tells a screen reader which cell of a table has the focus, as Qt does when it moves: for a table
+// that takes the focus with a cell already current (a drop-down calendar as it opens).
+void TellCurrentCell(QTableView *view);
+
 // Tells a screen reader that a toggle's state may have changed.
 void ToggleChanged(QAbstractButton *button);
 
-// Raises an accessible alert on a window: a moment that must be heard now, not when the person
-// next reads the window.
-void Alert(QWidget *window);
+// Says the text to a screen reader now, not when the person next reads the window, whichever
+// window has the focus: a notification of the window's (an object of that role shown), which draws
+// nothing.
+void Announce(QWidget *window, const QString &text);

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,6 +137,11 @@ void TPopupCalendar::showEvent(QShowEvent *event)
 {
     ColourWeekdays(); // under the scheme in force at each drop-down
     QFrame::showEvent(event);
+    // Opening, the day it opens on is read, not only the month: once the focus is in the days.
+    QTimer::singleShot(0, this, [this] {
+        if (auto *days = calendar_->findChild<QTableView *>())
+            TellCurrentCell(days);
+    });
 }
 
 void TPopupCalendar::SetDate(const QDate &date)
