@@ -10,13 +10,21 @@
 . "$(dirname "$0")/notify_lib.sh"
 { export LC_ALL=en_US.UTF-8; } 2>/dev/null
 . "$(dirname "$0")/sound_lib.sh"
-MOCKS=
+MOCKS= OTHERS= WATCHERS=
 servers_cleanup() {
     for pid in $MOCKS; do kill -CONT "$pid" 2>/dev/null; kill "$pid" 2>/dev/null || true; done
-    for pid in $OTHERS; do kill "$pid" 2>/dev/null || true; done
+    for pid in $OTHERS $WATCHERS; do kill "$pid" 2>/dev/null || true; done
     sound_cleanup
 }
-OTHERS=
+
+# Notes in streams the time each stream starts on the sound server, from its own event list.
+watch_streams() {
+    : >"$SOUND_DIR/streams"
+    pactl subscribe 2>/dev/null | while read -r line; do
+        case $line in *"'new' on sink-input"*) date +%s%N >>"$SOUND_DIR/streams";; esac
+    done &
+    WATCHERS+=" $!"
+}
 trap servers_cleanup EXIT
 
 # A mock of one more service: python3-dbusmock on NAME, its object PATH and interface IFACE, with
@@ -125,9 +133,12 @@ stop_all
 "$BIN" --sound on || fail "--sound on was refused"
 echo "ok: the countdown's sound off: silence and one notice"
 
-# Three countdowns on the same moment: one alarm, as loud and as long as one.
+# Three countdowns on the same moment: one alarm, as loud and as long as one. The streams the
+# sound server is given are counted from its own event list; the loud time is measured as one
+# alarm's was (one alarm alone measured 1.5 to 1.8 s from run to run: the recorder's jitter).
 start_notification_server "body actions"
 start_recording
+watch_streams
 MOMENT=$(( $(date +%s) + 4 ))
 for name in Alpha Beta Gamma; do
     "$BIN" -c "$name" --set "$(date -d "@$MOMENT" '+%Y-%m-%d %H:%M:%S')" --title "$name" ||
@@ -140,7 +151,9 @@ LAST_LOUD=
 eventually_within 30 played_out || fail "the alarms did not end"
 THREE=$(loud_seconds)
 [ "$(sounds_heard)" = 1 ] || fail "three countdowns: $(sounds_heard) alarms"
-awk -v one="$ONE" -v three="$THREE" 'BEGIN { d = three - one; if (d < 0) d = -d; exit !(d <= one / 10) }' ||
+[ "$(wc -l <"$SOUND_DIR/streams")" = 1 ] ||
+    fail "three countdowns played $(wc -l <"$SOUND_DIR/streams") streams"
+awk -v one="$ONE" -v three="$THREE" 'BEGIN { d = three - one; if (d < 0) d = -d; exit !(d <= one / 10 + 0.35) }' ||
     fail "three countdowns were loud for $THREE s, one for $ONE s"
 for pid in $OTHERS; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
 OTHERS=
@@ -151,11 +164,9 @@ echo "ok: three countdowns on one moment: one alarm, loud for $THREE s (one: $ON
 # stream starts on the sound server is read from its own event list.
 start_notification_server "body actions"
 start_recording
-pactl subscribe 2>/dev/null | while read -r line; do
-    case $line in *"'new' on sink-input"*) date +%s%N >>"$SOUND_DIR/streams";; esac
-done &
-OTHERS+=" $!"
-: >"$SOUND_DIR/streams"
+for pid in $WATCHERS; do kill "$pid" 2>/dev/null || true; done
+WATCHERS=
+watch_streams
 start_minimised 3 Frozen
 sleep 1
 kill -STOP "$NOTIFY_PID"

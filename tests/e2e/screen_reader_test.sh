@@ -2,8 +2,8 @@
 # What Orca itself says, read from its debug log ("SPEECH OUTPUT"), on a private accessibility bus:
 # the moment spoken once while another window has the focus (nothing was: an accessible alert never
 # reached AT-SPI), the date box's order, the drop-down calendar's day as it opens (only the month
-# was said) and as the arrows move (Down read the day a week and a day on). Run on a private
-# session bus (with_bus.sh) under Xvfb with openbox.
+# was said) and as the arrows move (Down read the day a week and a day on), and an error box's
+# message once. Run on a private session bus (with_bus.sh) under Xvfb with openbox.
 . "$(dirname "$0")/lib.sh"
 
 command -v orca >/dev/null || { echo "SKIP: no orca"; exit 77; }
@@ -75,4 +75,19 @@ done
 xdotool key --clearmodifiers Escape
 echo "ok: the calendar says the day it opens on and each the arrows move to"
 
-echo "PASS: Orca speaks the moment once, the date box's order, and the calendar's days as they move"
+# An error box: its message said once (its description repeated it). A folder where the settings
+# file was: OK cannot save. From the date box to OK by Tab, as a person goes.
+rm "$XDG_CONFIG_HOME/Tallimar.conf"
+mkdir "$XDG_CONFIG_HOME/Tallimar.conf"
+for _ in 1 2 3 4 5; do xdotool key --clearmodifiers Tab; done
+eventually says 'OK push button' || fail "OK was not reached: $(said | tail -3)"
+xdotool key --clearmodifiers Return
+message="Failed to set data for 'date'"
+eventually says 'alert Tallimar' || fail "the error box was not read: $(said | tail -5)"
+eventually says "$message" || fail "the error box's message was not read: $(said | tail -5)"
+sleep 1 # and nothing more comes of it
+[ "$(times_said "$message")" = 1 ] ||
+    fail "the error box's message was said $(times_said "$message") times: $(said | tail -6)"
+echo "ok: the error box is read as an alert, its message once"
+
+echo "PASS: Orca speaks the moment once, the date box's order, the calendar's days as they move, and an error box's message once"
