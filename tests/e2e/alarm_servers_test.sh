@@ -93,12 +93,7 @@ echo "ok: one alarm is loud for $ONE s"
 
 # dunst paused: its notices held back, and no sound.
 start_notification_server "body actions"
-/usr/bin/python3 - <<'PY' || fail "the server took no paused property"
-import dbus
-mock = dbus.SessionBus().get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')
-mock.AddProperty('org.dunstproject.cmd0', 'paused', dbus.Boolean(True),
-                 dbus_interface='org.freedesktop.DBus.Mock')
-PY
+server_property org.dunstproject.cmd0 paused
 silent_moment Paused
 echo "ok: dunst paused: silence and one notice"
 

@@ -63,12 +63,7 @@ echo "ok: event sounds off: silence"
 
 # Do not disturb on the notification server.
 start_notification_server "body actions"
-/usr/bin/python3 - <<'PY' || fail "the server took no Inhibited property"
-import dbus
-mock = dbus.SessionBus().get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')
-mock.AddProperty('org.freedesktop.Notifications', 'Inhibited', dbus.Boolean(True),
-                 dbus_interface='org.freedesktop.DBus.Mock')
-PY
+server_property org.freedesktop.Notifications Inhibited
 start_recording
 start_minimised 2 Inhibited
 eventually_within 10 notified 1 || fail "Inhibited: no notification: $(cat "$NOTIFY_LOG")"

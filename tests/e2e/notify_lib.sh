@@ -29,6 +29,17 @@ start_notification_server() {
     eventually server_up || fail "the notification server did not start, or another answers: owner $(owner_pid org.freedesktop.Notifications), ours $NOTIFY_PID: $(cat "$WORK/dbusmock.out")"
 }
 
+# The server started gets a property that is true: server_property INTERFACE NAME (Plasma's
+# org.freedesktop.Notifications Inhibited, dunst's org.dunstproject.cmd0 paused).
+server_property() {
+    /usr/bin/python3 - "$1" "$2" <<'PY' || fail "the server took no $2 property"
+import sys, dbus
+mock = dbus.SessionBus().get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')
+mock.AddProperty(sys.argv[1], sys.argv[2], dbus.Boolean(True),
+                 dbus_interface='org.freedesktop.DBus.Mock')
+PY
+}
+
 # The server started answers GetServerInformation as GNOME Shell does (its name "gnome-shell").
 as_gnome_shell() {
     /usr/bin/python3 - <<'PY' || fail "the server took no other GetServerInformation"
