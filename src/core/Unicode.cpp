@@ -19,30 +19,31 @@ struct CaseFold
 
 #include "core/UnicodeTables.inc"
 
-} // namespace
-
-CharClass ClassOf(char32_t c)
+// The range of the table a character lies in; none for a character of no class.
+const ClassRange *RangeOf(char32_t c)
 {
     const auto *range =
         std::upper_bound(std::begin(ClassRanges), std::end(ClassRanges), c,
                          [](char32_t v, const ClassRange &r) { return v < r.first; });
-    if (range == std::begin(ClassRanges))
-        return CharClass::Other;
-    --range;
-    return c <= range->last ? range->kind : CharClass::Other;
+    if (range == std::begin(ClassRanges) || c > (range - 1)->last)
+        return nullptr;
+    return range - 1;
+}
+
+} // namespace
+
+CharClass ClassOf(char32_t c)
+{
+    const ClassRange *range = RangeOf(c);
+    return range ? range->kind : CharClass::Other;
 }
 
 int DigitValue(char32_t c)
 {
     if (c >= U'0' && c <= U'9')
         return int(c - U'0');
-    const auto *range =
-        std::upper_bound(std::begin(ClassRanges), std::end(ClassRanges), c,
-                         [](char32_t v, const ClassRange &r) { return v < r.first; });
-    if (range == std::begin(ClassRanges))
-        return -1;
-    --range;
-    if (c > range->last || range->kind != CharClass::Digit)
+    const ClassRange *range = RangeOf(c);
+    if (!range || range->kind != CharClass::Digit)
         return -1;
     return int((c - range->first) % 10); // each run of digits starts at a zero
 }

@@ -176,8 +176,7 @@ private:
                 if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
                     // A property or a portal setting comes wrapped in variants.
                     QVariant value = reply.arguments().constFirst();
-                    while (value.canConvert<QDBusVariant>() &&
-                           value.userType() == qMetaTypeId<QDBusVariant>())
+                    while (value.userType() == qMetaTypeId<QDBusVariant>())
                         value = value.value<QDBusVariant>().variant();
                     if (value.userType() == QMetaType::Bool) {
                         const bool on = value.toBool();

@@ -107,13 +107,12 @@ void TPopupCalendar::ColourWeekdays()
     // at 5:1: the ink of painted letters comes out a little lighter than their colour.
     constexpr double Aim = 5.0;
     QPalette days = calendar_->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         days.setColor(group, QPalette::Highlight,
                       MadeReadable(scheme.color(group, QPalette::Highlight),
                                    scheme.color(group, QPalette::HighlightedText), Aim));
-        days.setColor(QPalette::Disabled, QPalette::Text,
-                      MadeReadable(scheme.color(QPalette::Disabled, QPalette::Text), base, Aim));
-    }
+    days.setColor(QPalette::Disabled, QPalette::Text,
+                  MadeReadable(scheme.color(QPalette::Disabled, QPalette::Text), base, Aim));
     calendar_->setPalette(days);
     QTextCharFormat workday;
     workday.setForeground(scheme.color(QPalette::Text));
